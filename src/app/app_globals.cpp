@@ -1,0 +1,4 @@
+#include "app/app_globals.h"
+
+void App_ResetGlobals() {
+}

@@ -1,0 +1,4 @@
+#include "day/day_globals.h"
+
+void Day_ResetGlobals() {
+}

@@ -1,0 +1,5 @@
+// The global records of this subsystem, declared in one place.
+#pragma once
+
+// Back to the state at program entry (tests).
+void Day_ResetGlobals();

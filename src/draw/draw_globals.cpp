@@ -1,0 +1,4 @@
+#include "draw/draw_globals.h"
+
+void Draw_ResetGlobals() {
+}

@@ -1,0 +1,4 @@
+#include "link/link_globals.h"
+
+void Link_ResetGlobals() {
+}

@@ -1,0 +1,43 @@
+// File and folder operations on Windows-form paths. Every call maps its path with HostPath.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+bool EntryExists(std::string_view winPath);   // a file or a folder
+bool FileExists(std::string_view winPath);    // a plain file
+bool FolderExists(std::string_view winPath);
+std::int64_t FileSize(std::string_view winPath);  // -1 when there is no such file
+
+// Makes one folder level; the parent must exist. True when the folder exists afterwards.
+bool MakeFolder(std::string_view winPath);
+
+// Whole-file reads; false when the file cannot be opened or read.
+bool ReadFile(std::string_view winPath, std::vector<std::uint8_t>& out);
+bool ReadText(std::string_view winPath, std::string& out);
+
+// Plain open, write, close and result test.
+bool WriteFile(std::string_view winPath, const void* data, std::size_t size);
+bool WriteText(std::string_view winPath, std::string_view text);
+// Appends; creates the file when missing.
+bool AppendText(std::string_view winPath, std::string_view text);
+
+// Atomic replacement: temporary file in the same folder, flushed, renamed over the old one.
+bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size);
+
+bool CreateEmptyFile(std::string_view winPath);  // an existing file is cut to 0 bytes
+bool DeleteFile(std::string_view winPath);       // true when it existed and was erased
+bool CopyFile(std::string_view fromWin, std::string_view toWin);  // replaces the target
+
+struct DirEntry {
+  std::string name;       // as stored on disk
+  bool isFile = false;    // a plain file (not a folder, link target ignored)
+  std::int64_t size = 0;
+};
+// The entries of a folder (no "." or ".."), sorted by name; empty when the folder is missing.
+std::vector<DirEntry> ListFolder(std::string_view winFolder);
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+// Windows-form path texts (C:\ZR\Bingo\Arh\Log) mapped to host paths below one root folder.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// <root>: $TIVARRO_ROOT, else $XDG_DATA_HOME/tivarro, else ~/.local/share/tivarro.
+std::string RootFolder();
+// Tests point the root elsewhere; an empty text goes back to the environment's choice.
+void SetRootFolder(const std::string& hostPath);
+
+// "X:\a\b" -> <root>/X/a/b, each existing component matched without regard to case;
+// a text without a drive is relative to the current folder.
+std::string HostPath(std::string_view winPath);
+
+// A host path below the root in its Windows form (<root>/C/ZR/x -> C:\ZR\x); others unchanged.
+std::string WinForm(std::string_view hostPath);
+
+// Windows-form texts compared without regard to case.
+bool SamePath(std::string_view a, std::string_view b);
+
+}  // namespace plat

@@ -1,0 +1,4 @@
+#include "report/report_globals.h"
+
+void Report_ResetGlobals() {
+}

@@ -1,0 +1,4 @@
+#include "voice/voice_globals.h"
+
+void Voice_ResetGlobals() {
+}

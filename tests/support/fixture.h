@@ -1,0 +1,36 @@
+// One fixture for every test that touches files or globals: a temporary root with its own current
+// folder, scripted boxes, a fixed clock, and every global record reset.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/scripted_boxes.h"
+
+namespace testsupport {
+
+// Resets the global records of every subsystem (one routine per subsystem).
+void ResetAllGlobals();
+
+class TivarroTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Host path of a Windows-form text below the temporary root.
+  std::string Host(const std::string& winPath) const;
+  // Makes the installation folders C:\ZR\Bingo, D:\ZR and C:\ZR\Wav.
+  void MakeInstallFolders() const;
+  // Sets the fixed clock.
+  void SetTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0, int msec = 0);
+
+  std::string root_;     // host path of the temporary root
+  std::string cwd_;      // host path of the current folder during the test
+  plat::ScriptedBoxes boxes_;
+
+ private:
+  std::string oldCwd_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,21 @@
+// Every subsystem's global records back to their state at program entry.
+#include "app/app_globals.h"
+#include "day/day_globals.h"
+#include "draw/draw_globals.h"
+#include "link/link_globals.h"
+#include "report/report_globals.h"
+#include "support/fixture.h"
+#include "voice/voice_globals.h"
+
+namespace testsupport {
+
+void ResetAllGlobals() {
+  App_ResetGlobals();
+  Day_ResetGlobals();
+  Draw_ResetGlobals();
+  Link_ResetGlobals();
+  Voice_ResetGlobals();
+  Report_ResetGlobals();
+}
+
+}  // namespace testsupport
