@@ -1,0 +1,46 @@
+// The ticket base BazaTik: the fifteen numbers of every ticket of the base in play, with its sold
+// flag and the numbers it still misses. Base files (".3x5") are flat runs of 15-byte TTiket records.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Room for one more ticket than the largest default base (24192).
+inline constexpr std::uint16_t TkB_Max = 24193;
+inline constexpr int TkB_Bases = 4;
+inline constexpr int Tk_Rows = 3;
+inline constexpr int Tk_Cols = 5;
+inline constexpr int Tk_Cells = Tk_Rows * Tk_Cols;
+inline constexpr std::uint8_t Tk_MaxNum = 90;
+
+// One ticket, also one record of a base file: three rows of five, row by row; 0 is an empty cell.
+struct TTiket {
+  std::uint8_t Num[Tk_Cells];
+};
+static_assert(sizeof(TTiket) == 15 && alignof(TTiket) == 1);
+
+// Ticket numbers run from 1: entry 0 of every array is unused.
+struct TTkBase {
+  TTiket* Tiket;                    // [1..TkB_Max]: one contiguous table of TkB_Max + 1 records
+  std::uint8_t Prodat[TkB_Max + 1];  // 1 when sold in the current round
+  std::uint8_t Fali[TkB_Max + 1];    // numbers still missing, 0..15
+  std::uint16_t TK;                  // the ticket chosen for a check or a view
+};
+
+// Allocates the block (zero-filled) and the ticket records (zero-filled as well, so a missing or
+// short base file leaves empty cells rather than numbers outside 0..90).
+void TkBase_Create();
+// Releases both; BazaTik becomes null.
+void TkBase_Free();
+
+// The ticket count of base b as it may be used: CFG.TkB_Cnt[b] bounded by the capacity; 0 for a
+// base index outside 0..3.
+std::uint16_t TkBase_Count(std::uint8_t b);
+
+// Reads base b's file into the ticket records; sets CFG.TkB_Ok[b] unless the file is missing.
+// A file with a number above 90 in a record it would read is refused whole: nothing is replaced.
+void TkBase_LoadFile(std::uint8_t b, bool& ok);
+// The day-start step: loads the base DG.TkB with its three daily-log entries; returns ok.
+bool TkBase_Load();
+
+// True when every cell of the records holds 0..90.
+bool TkBase_CellsValid(const TTiket* tikets, std::size_t count);
