@@ -1,4 +1,20 @@
 #include "day/day_globals.h"
 
+#include <cstring>
+#include <new>
+
+TDG* DG = nullptr;
+
+void DG_Alloc() {
+  if (DG == nullptr) DG = new TDG;  // default-initialised: not cleared
+}
+
+void DG_Free() {
+  delete DG;
+  DG = nullptr;
+}
+
 void Day_ResetGlobals() {
+  DG_Alloc();
+  std::memset(static_cast<void*>(DG), 0, sizeof(TDG));
 }
