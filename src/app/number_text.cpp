@@ -1,0 +1,101 @@
+#include "app/number_text.h"
+
+#include <cstdio>
+
+namespace {
+
+// v right-aligned to width (a longer number keeps all its digits), then its first cut characters.
+std::string PadCut(std::int32_t v, int width, std::size_t cut) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%*d", width, static_cast<int>(v));
+  std::string s(buf);
+  if (s.size() > cut) s.resize(cut);
+  return s;
+}
+
+// Every blank but the last character becomes "0".
+std::string ZeroFill(std::string s) {
+  for (std::size_t i = 0; i + 1 < s.size(); ++i)
+    if (s[i] == ' ') s[i] = '0';
+  return s;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::uint8_t ByteHL_Make(std::int32_t high, std::int32_t low) {
+  return static_cast<std::uint8_t>(((high << 4) & 0xF0) | (low & 0x0F));
+}
+
+std::uint8_t ByteHL_BCD(std::uint8_t v) { return ByteHL_Make(v / 10, v % 10); }
+
+std::string ByteHL_Str1(std::int32_t v) { return PadCut(v, 1, 8); }
+std::string ByteHL_Str2(std::int32_t v) { return PadCut(v, 2, 5); }
+std::string ByteHL_Str3(std::int32_t v) { return PadCut(v, 3, 5); }
+std::string ByteHL_Str4(std::int32_t v) { return PadCut(v, 4, 5); }
+std::string ByteHL_Str5(std::int32_t v) { return PadCut(v, 5, 5); }
+std::string ByteHL_Str6(std::int32_t v) { return PadCut(v, 6, 10); }
+std::string ByteHL_Str8(std::int32_t v) { return PadCut(v, 8, 10); }
+
+std::string ByteHL_Str2Z(std::int32_t v) { return ZeroFill(ByteHL_Str2(v)); }
+
+std::string ByteHL_StrZ(std::int32_t v, std::int32_t w) {
+  // Wider than any 32-bit number plus sign is never needed: the text is cut to 10 anyway.
+  int width = w < 0 ? 0 : (w > 11 ? 11 : w);
+  return ZeroFill(PadCut(v, width, 10));
+}
+
+std::string IntToStr0(std::int32_t v) { return v == 0 ? std::string() : std::to_string(v); }
+
+bool TryStrToInt(std::string_view text, std::int32_t& v) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) return false;
+  // Decimal must fit the signed range; hexadecimal is a 32-bit pattern ($FFFFFFFF is -1).
+  const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+  std::uint64_t acc = 0;
+  for (; i < text.size(); ++i) {
+    int d = base == 16 ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    if (d < 0) return false;
+    acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    if (acc > limit) return false;
+  }
+  std::uint32_t bits = static_cast<std::uint32_t>(acc);
+  if (negative) bits = 0u - bits;
+  v = static_cast<std::int32_t>(bits);
+  return true;
+}
+
+bool ByteHL_ValInRange(std::string_view text, std::int32_t& v, std::int32_t min, std::int32_t max) {
+  return TryStrToInt(text, v) && min <= v && v <= max;
+}
+
+bool ByteHL_ValByteInRange(std::string_view text, std::uint8_t& b, std::int32_t min, std::int32_t max) {
+  std::int32_t v = 0;
+  if (!ByteHL_ValInRange(text, v, min, max)) return false;
+  b = static_cast<std::uint8_t>(v);
+  return true;
+}
+
+std::int32_t StrToInt0(std::string_view text) {
+  if (text.empty()) return 0;
+  std::int32_t v = 0;
+  if (!TryStrToInt(text, v)) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  return v;
+}
