@@ -1,0 +1,32 @@
+#include "app/app_start.h"
+
+#include "app/app_type.h"
+#include "app/folders.h"
+#include "app/logs.h"
+#include "day/day_globals.h"
+#include "draw/ticket_views_start.h"
+
+void uPoint_Ini() {
+  Log_StepStart("uPoint_Ini");
+  DG_Alloc();
+  uGraf_Ini();
+  Log_StepDone("uPoint_Ini");
+}
+
+void uPoint_Fin() {
+  DG_Free();
+}
+
+void AppIni_Start() {
+  AppType_Init();
+  AppHalt_Ini();
+  uPoint_Ini();
+}
+
+void AppIni_Stop() {
+  uPoint_Fin();
+  AppHalt_Fin();
+}
+
+void AppBegin_Start() { AppIni_Start(); }
+void AppBegin_Stop() { AppIni_Stop(); }

@@ -1,0 +1,3 @@
+#include "draw/ticket_views_start.h"
+
+void uGraf_Ini() {}
