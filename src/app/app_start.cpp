@@ -4,16 +4,19 @@
 #include "app/folders.h"
 #include "app/logs.h"
 #include "day/day_globals.h"
+#include "draw/ticket_base.h"
 #include "draw/ticket_views_start.h"
 
 void uPoint_Ini() {
   Log_StepStart("uPoint_Ini");
   DG_Alloc();
+  TkBase_Create();
   uGraf_Ini();
   Log_StepDone("uPoint_Ini");
 }
 
 void uPoint_Fin() {
+  TkBase_Free();
   DG_Free();
 }
 
