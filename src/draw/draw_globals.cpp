@@ -1,4 +1,13 @@
 #include "draw/draw_globals.h"
 
+#include <cstring>
+
+TTkBase* BazaTik = nullptr;
+std::uint8_t KugIzv[Kug_Max + 1] = {};
+std::uint8_t KugJoker = 0;
+
 void Draw_ResetGlobals() {
+  TkBase_Create();
+  std::memset(KugIzv, 0, sizeof(KugIzv));
+  KugJoker = 0;
 }

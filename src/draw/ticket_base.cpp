@@ -1,0 +1,79 @@
+#include "draw/ticket_base.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "app/config_record.h"
+#include "app/file_names.h"
+#include "app/logs.h"
+#include "day/day_globals.h"
+#include "draw/draw_globals.h"
+#include "platform/file_io.h"
+
+namespace {
+
+constexpr char kBadBase[] = "Baza tiketa nije u redu!";
+
+}  // namespace
+
+void TkBase_Create() {
+  if (BazaTik == nullptr) {
+    BazaTik = new TTkBase;
+    BazaTik->Tiket = new TTiket[TkB_Max + 1];
+  }
+  TTiket* tiket = BazaTik->Tiket;
+  std::memset(static_cast<void*>(BazaTik), 0, sizeof(TTkBase));
+  BazaTik->Tiket = tiket;
+  std::memset(static_cast<void*>(tiket), 0, sizeof(TTiket) * (TkB_Max + 1));
+}
+
+void TkBase_Free() {
+  if (BazaTik == nullptr) return;
+  delete[] BazaTik->Tiket;
+  delete BazaTik;
+  BazaTik = nullptr;
+}
+
+std::uint16_t TkBase_Count(std::uint8_t b) {
+  if (b >= TkB_Bases) return 0;
+  return std::min<std::uint16_t>(CFG.TkB_Cnt[b], TkB_Max);
+}
+
+bool TkBase_CellsValid(const TTiket* tikets, std::size_t count) {
+  const std::uint8_t* cell = tikets[0].Num;
+  return std::all_of(cell, cell + count * Tk_Cells, [](std::uint8_t n) { return n <= Tk_MaxNum; });
+}
+
+void TkBase_LoadFile(std::uint8_t b, bool& ok) {
+  ok = b < TkB_Bases && plat::FileExists(File_TkB[b]);
+  if (!ok) return;
+  std::vector<std::uint8_t> image;
+  std::size_t count = 0;
+  if (!plat::ReadFile(File_TkB[b], image)) {
+    ok = false;
+    Log_ErrorBoth(kBadBase);
+  } else {
+    count = std::min<std::size_t>(image.size() / sizeof(TTiket), TkBase_Count(b));
+    const auto* records = reinterpret_cast<const TTiket*>(image.data());
+    if (count > 0 && !TkBase_CellsValid(records, count)) {
+      // A number outside 0..90 would index past the drawn flags: keep the base as it was.
+      ok = false;
+      Log_ErrorBoth(kBadBase);
+    } else {
+      std::memcpy(static_cast<void*>(&BazaTik->Tiket[1]), records, count * sizeof(TTiket));
+    }
+  }
+  // A count beyond the capacity cannot be held whole: never complete.
+  ok = ok && count == CFG.TkB_Cnt[b];
+  CFG.TkB_Ok[b] = ok ? 1 : 0;
+}
+
+bool TkBase_Load() {
+  Log_StepStart("BazaTik. Molim sacekajte");
+  bool ok = false;
+  TkBase_LoadFile(DG->TkB, ok);
+  Log_Info(ok ? "1 " : "0 ");
+  Log_StepDone("BazaTik");
+  return ok;
+}

@@ -1,0 +1,111 @@
+#include "draw/ticket_eval.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "day/day_globals.h"
+#include "draw/draw_globals.h"
+
+namespace {
+
+using TDobList = RangeArray<std::uint16_t, 1, 5>;
+constexpr std::uint8_t kListMax = 5;
+
+// One automatic winner list: q = 0 qualifies ticket t. A listed ticket that no longer qualifies
+// leaves it and the later entries move up; a qualifying one enters while there is room.
+void DobList_Update(TDobList& list, std::uint8_t& n, std::uint16_t t, int q) {
+  if (n > kListMax) n = kListMax;  // a count from a damaged day file
+  int k = 1;
+  while (k <= n && list[k] != t) ++k;
+  const bool listed = k <= n;
+  if (q == 0) {
+    if (!listed && n < kListMax) list[++n] = t;
+  } else if (listed) {
+    --n;
+    for (int j = k; j <= n; ++j) list[j] = list[j + 1];
+  }
+}
+
+}  // namespace
+
+void KUG_CoverTable(TKugCover& cov) {
+  cov.fill(0);
+  cov[0] = 1;
+  for (int n = 1; n <= Kug_Max; ++n) cov[n] = KugIzv[n] != 0 ? 1 : 0;
+}
+
+bool KUG_LinPhase() {
+  const TDG& d = *DG;
+  return d.IgreTek[d.KoloTek.VI].MxL[Kat_LIN] >= d.BrLop &&
+         (d.bLin == 0 || d.BrLop <= d.KoloTek.DobLop[Faza_Lin]);
+}
+
+std::uint8_t J91_Chk() {
+  KugJoker = DG->JckDoz[Jck_91] != 0 && DG->Izv[Kug_Max] != 0 ? 1 : 0;
+  return KugJoker;
+}
+
+void KUG_TkEval(std::uint8_t joker) {
+  TDG& d = *DG;
+  TKolo& k = d.KoloTek;
+  TTkBase& base = *BazaTik;
+  std::memset(&base.Fali[1], Tk_Cells, TkB_Max - 1);
+  d.MinBin = Tk_Cells;
+  d.MinLn2 = Tk_Cells;
+  d.MinLin = Tk_Cols;
+  d.CntBin = d.CntLn2 = d.CntLin = 0;
+  if (d.BrInt == 0) return;
+
+  TKugCover cov;
+  KUG_CoverTable(cov);
+  const bool linPhase = KUG_LinPhase();
+  const TVIParam& igra = d.IgreTek[k.VI];
+  const bool keepLn2 = (k.Ispl[Kat_LIN] > 0 && d.bLin != 0 && d.bLn2 == 0) ||
+                       (k.Ispl[Kat_LN2] > 0 && d.bLn2 == 0 && igra.MxL[Kat_LIN] < d.BrLop &&
+                        d.BrLop <= igra.MxL[Kat_LN2]);
+  // Until the line phase is over the line list is kept, then the bingo list.
+  const int mainFaza = d.bLin == 0 ? Faza_Lin : Faza_Bin;
+  TDobList& mainList = k.Dob[mainFaza].Auto;
+  std::uint8_t& mainCnt = k.DobCnt[mainFaza].CntAuto;
+
+  std::uint8_t minLin = d.MinLin, minLn2 = d.MinLn2, minBin = d.MinBin;
+  std::uint16_t cntLin = 0, cntLn2 = 0, cntBin = 0;
+  const auto account = [](std::uint8_t& min, std::uint16_t& cnt, int v) {
+    if (min > v) {
+      min = static_cast<std::uint8_t>(v);
+      cnt = 1;
+    } else if (min == v) {
+      ++cnt;
+    }
+  };
+  const int runs = std::min<int>(d.BrInt, 7);
+  for (int r = 1; r <= runs; ++r) {
+    const int last = std::min<int>(d.IntDo[r], TkB_Max);
+    for (int t = std::max<int>(d.IntOd[r], 1); t <= last; ++t) {
+      std::array<int, Tk_Rows> miss;
+      KUG_RowMiss(base.Tiket[t], cov, miss);
+      const int rowMin = std::min({miss[0], miss[1], miss[2]});
+      const int rowMax = std::max({miss[0], miss[1], miss[2]});
+      int card = miss[0] + miss[1] + miss[2];
+      int fali = linPhase ? rowMin : card;
+      if (joker == 1 && card > 0) {
+        if (fali == card) --fali;
+        --card;
+      }
+      const int two = card >= rowMax ? card - rowMax : 0;
+      base.Fali[t] = static_cast<std::uint8_t>(fali);
+      account(minLn2, cntLn2, two);
+      account(minLin, cntLin, rowMin);
+      account(minBin, cntBin, card);
+      const auto tk = static_cast<std::uint16_t>(t);
+      DobList_Update(mainList, mainCnt, tk, mainFaza == Faza_Lin ? rowMin : card);
+      if (keepLn2) DobList_Update(k.Dob[Faza_Ln2].Auto, k.DobCnt[Faza_Ln2].CntAuto, tk, two);
+    }
+  }
+  d.MinLin = minLin;
+  d.MinLn2 = minLn2;
+  d.MinBin = minBin;
+  d.CntLin = cntLin;
+  d.CntLn2 = cntLn2;
+  d.CntBin = cntBin;
+}
