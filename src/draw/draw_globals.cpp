@@ -5,9 +5,12 @@
 TTkBase* BazaTik = nullptr;
 std::uint8_t KugIzv[Kug_Max + 1] = {};
 std::uint8_t KugJoker = 0;
+TKugW KugW{};
 
 void Draw_ResetGlobals() {
   TkBase_Create();
   std::memset(KugIzv, 0, sizeof(KugIzv));
   KugJoker = 0;
+  uKugW_Clear();
+  uKugW_SetBoard(nullptr);
 }
