@@ -1,6 +1,7 @@
 // Every subsystem's global records back to their state at program entry.
 #include "app/app_globals.h"
 #include "app/config_record.h"
+#include "app/serial_record.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "link/link_globals.h"
@@ -13,6 +14,7 @@ namespace testsupport {
 void ResetAllGlobals() {
   App_ResetGlobals();
   CFG_Reset();
+  CfgCOM_Reset();
   Day_ResetGlobals();
   Draw_ResetGlobals();
   Link_ResetGlobals();
