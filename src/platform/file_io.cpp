@@ -1,0 +1,178 @@
+#include "platform/file_io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/win_path.h"
+
+namespace plat {
+namespace {
+
+bool StatOf(std::string_view winPath, struct stat& st) { return stat(HostPath(winPath).c_str(), &st) == 0; }
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+template <class Buffer>
+bool ReadAll(std::string_view winPath, Buffer& out) {
+  int fd = open(HostPath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  Buffer data;
+  char chunk[65536];
+  bool ok = true;
+  for (;;) {
+    ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    data.insert(data.end(), chunk, chunk + n);
+  }
+  close(fd);
+  if (ok) out = std::move(data);
+  return ok;
+}
+
+bool WriteWithFlags(std::string_view winPath, int flags, const void* data, std::size_t size) {
+  int fd = open(HostPath(winPath).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, data, size);
+  return close(fd) == 0 && ok;
+}
+
+std::string FolderOf(const std::string& host) {
+  std::size_t slash = host.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+// The mode a plain open would give; umask() itself cannot be read without changing it.
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, "Umask:", 6) == 0) mask = static_cast<mode_t>(std::strtoul(line + 6, nullptr, 8));
+    std::fclose(f);
+  }
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool EntryExists(std::string_view winPath) {
+  struct stat st;
+  return StatOf(winPath, st);
+}
+
+bool FileExists(std::string_view winPath) {
+  struct stat st;
+  return StatOf(winPath, st) && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(std::string_view winPath) {
+  struct stat st;
+  return StatOf(winPath, st) && S_ISDIR(st.st_mode);
+}
+
+std::int64_t FileSize(std::string_view winPath) {
+  struct stat st;
+  if (!StatOf(winPath, st) || !S_ISREG(st.st_mode)) return -1;
+  return st.st_size;
+}
+
+bool MakeFolder(std::string_view winPath) {
+  mkdir(HostPath(winPath).c_str(), 0777);
+  return FolderExists(winPath);
+}
+
+bool ReadFile(std::string_view winPath, std::vector<std::uint8_t>& out) { return ReadAll(winPath, out); }
+
+bool ReadText(std::string_view winPath, std::string& out) { return ReadAll(winPath, out); }
+
+bool WriteFile(std::string_view winPath, const void* data, std::size_t size) {
+  return WriteWithFlags(winPath, O_TRUNC, data, size);
+}
+
+bool WriteText(std::string_view winPath, std::string_view text) { return WriteFile(winPath, text.data(), text.size()); }
+
+bool AppendText(std::string_view winPath, std::string_view text) {
+  return WriteWithFlags(winPath, O_APPEND, text.data(), text.size());
+}
+
+bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
+  std::string host = HostPath(winPath);
+  std::string folder = FolderOf(host);
+  std::string temp = host + ".tmp-XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  struct stat old;
+  mode_t mode = stat(host.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, data, size) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = rename(temp.c_str(), host.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself must survive a power cut too.
+  int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
+bool CreateEmptyFile(std::string_view winPath) { return WriteFile(winPath, nullptr, 0); }
+
+bool DeleteFile(std::string_view winPath) { return unlink(HostPath(winPath).c_str()) == 0; }
+
+bool CopyFile(std::string_view fromWin, std::string_view toWin) {
+  std::vector<std::uint8_t> data;
+  if (!FileExists(fromWin) || !ReadFile(fromWin, data)) return false;
+  return WriteFile(toWin, data.data(), data.size());
+}
+
+std::vector<DirEntry> ListFolder(std::string_view winFolder) {
+  std::vector<DirEntry> entries;
+  std::string host = HostPath(winFolder);
+  DIR* dir = opendir(host.c_str());
+  if (!dir) return entries;
+  while (dirent* e = readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    DirEntry entry;
+    entry.name = name;
+    struct stat st;
+    if (lstat((host + "/" + name).c_str(), &st) == 0) {
+      entry.isFile = S_ISREG(st.st_mode);
+      entry.size = entry.isFile ? st.st_size : 0;
+    }
+    entries.push_back(std::move(entry));
+  }
+  closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+}  // namespace plat

@@ -1,0 +1,123 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileIoTest : public testsupport::TivarroTest {
+ protected:
+  void SetUp() override {
+    TivarroTest::SetUp();
+    MakeInstallFolders();
+  }
+  std::string HostText(const std::string& rel) const {
+    std::ifstream in(root_ + "/" + rel, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(FileIoTest, WriteReadAppendAndSizeThroughWindowsPaths) {
+  EXPECT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\a.txt", "abc"));
+  EXPECT_EQ(HostText("C/ZR/Bingo/a.txt"), "abc");
+  EXPECT_TRUE(plat::AppendText("c:\\zr\\bingo\\A.TXT", "de"));
+  EXPECT_TRUE(plat::AppendText("C:\\ZR\\Bingo\\new.log", "x\r\n"));
+  EXPECT_EQ(HostText("C/ZR/Bingo/a.txt"), "abcde");
+  EXPECT_EQ(HostText("C/ZR/Bingo/new.log"), "x\r\n");
+  std::string text;
+  ASSERT_TRUE(plat::ReadText("C:\\ZR\\BINGO\\a.txt", text));
+  EXPECT_EQ(text, "abcde");
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\a.txt"), 5);
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\none.txt"), -1);
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo"), -1);
+
+  const std::uint8_t bytes[] = {0, 1, 255, 0, 13, 10};
+  EXPECT_TRUE(plat::WriteFile("C:\\ZR\\Bingo\\b.bin", bytes, sizeof bytes));
+  std::vector<std::uint8_t> back;
+  ASSERT_TRUE(plat::ReadFile("C:\\ZR\\Bingo\\b.bin", back));
+  EXPECT_EQ(back, std::vector<std::uint8_t>(bytes, bytes + sizeof bytes));
+  EXPECT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\b.bin", "z"));  // plain write cuts the old content
+  EXPECT_EQ(HostText("C/ZR/Bingo/b.bin"), "z");
+}
+
+TEST_F(FileIoTest, FailuresAreReportedByTheResult) {
+  std::string text = "kept";
+  std::vector<std::uint8_t> bytes{1};
+  EXPECT_FALSE(plat::ReadText("C:\\ZR\\Bingo\\none.txt", text));
+  EXPECT_EQ(text, "kept");
+  EXPECT_FALSE(plat::ReadFile("C:\\ZR\\Bingo", bytes));
+  EXPECT_FALSE(plat::WriteText("C:\\ZR\\NoFolder\\a.txt", "x"));
+  EXPECT_FALSE(plat::AppendText("C:\\ZR\\NoFolder\\a.txt", "x"));
+  EXPECT_FALSE(plat::ReplaceFile("C:\\ZR\\NoFolder\\a.txt", "x", 1));
+  EXPECT_FALSE(plat::CopyFile("C:\\ZR\\Bingo\\none.txt", "C:\\ZR\\Bingo\\c.txt"));
+  EXPECT_FALSE(plat::EntryExists("C:\\ZR\\Bingo\\c.txt"));
+  // Drive A: without its folder is a drive with no disk in it.
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\day.dg", "day"));
+  EXPECT_FALSE(plat::CopyFile("C:\\ZR\\Bingo\\day.dg", "A:\\day.dg"));
+  EXPECT_FALSE(plat::DeleteFile("C:\\ZR\\Bingo\\none.txt"));
+  EXPECT_FALSE(plat::DeleteFile("C:\\ZR\\Bingo"));
+}
+
+TEST_F(FileIoTest, ExistenceFoldersDeleteAndCopy) {
+  EXPECT_TRUE(plat::FolderExists("c:\\zr\\bingo"));
+  EXPECT_FALSE(plat::FileExists("C:\\ZR\\Bingo"));
+  EXPECT_TRUE(plat::EntryExists("C:\\ZR\\Bingo"));
+  EXPECT_FALSE(plat::MakeFolder("C:\\ZR\\Bingo\\Arh\\Dg"));  // parent missing
+  EXPECT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\Arh"));
+  EXPECT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\ARH"));  // already there, in another case
+  EXPECT_FALSE(fs::exists(root_ + "/C/ZR/Bingo/ARH"));
+  EXPECT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\Arh\\Dg"));
+
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\Arh\\Dg\\X.DG", "first"));
+  EXPECT_TRUE(plat::FileExists("C:\\ZR\\Bingo\\arh\\dg\\x.dg"));
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\old.dg", "a much longer old text"));
+  EXPECT_TRUE(plat::CopyFile("C:\\ZR\\Bingo\\Arh\\Dg\\X.DG", "C:\\ZR\\Bingo\\OLD.DG"));
+  EXPECT_EQ(HostText("C/ZR/Bingo/old.dg"), "first");
+  EXPECT_TRUE(plat::DeleteFile("C:\\ZR\\Bingo\\Arh\\Dg\\x.dg"));
+  EXPECT_FALSE(plat::FileExists("C:\\ZR\\Bingo\\Arh\\Dg\\X.DG"));
+
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\e.txt", "full"));
+  EXPECT_TRUE(plat::CreateEmptyFile("C:\\ZR\\Bingo\\E.TXT"));
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\e.txt"), 0);
+}
+
+TEST_F(FileIoTest, ReplaceFileSwapsWholeAndLeavesNoTemporary) {
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\CfgC2.cfg", "old old old old"));
+  chmod((root_ + "/C/ZR/Bingo/CfgC2.cfg").c_str(), 0640);
+  EXPECT_TRUE(plat::ReplaceFile("C:\\ZR\\BINGO\\cfgc2.CFG", "new", 3));
+  EXPECT_EQ(HostText("C/ZR/Bingo/CfgC2.cfg"), "new");
+  EXPECT_EQ(fs::status(root_ + "/C/ZR/Bingo/CfgC2.cfg").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(plat::ReplaceFile("C:\\ZR\\Bingo\\Kugle.dat", "", 0));
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Kugle.dat"), 0);
+  std::vector<std::string> names;
+  for (const plat::DirEntry& e : plat::ListFolder("C:\\ZR\\Bingo")) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"CfgC2.cfg", "Kugle.dat"}));
+}
+
+TEST_F(FileIoTest, ListFolderSortedWithKindsAndSizes) {
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\b.3x5", "12345"));
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\A.3x5", ""));
+  ASSERT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\Arh"));
+  auto list = plat::ListFolder("c:\\zr\\bingo\\");
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].name, "A.3x5");
+  EXPECT_TRUE(list[0].isFile);
+  EXPECT_EQ(list[1].name, "Arh");
+  EXPECT_FALSE(list[1].isFile);
+  EXPECT_EQ(list[2].name, "b.3x5");
+  EXPECT_EQ(list[2].size, 5);
+  EXPECT_TRUE(plat::ListFolder("C:\\ZR\\None").empty());
+}
+
+}  // namespace
