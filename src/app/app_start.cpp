@@ -4,12 +4,14 @@
 #include "app/folders.h"
 #include "app/logs.h"
 #include "day/day_globals.h"
+#include "day/fund_additions.h"
 #include "draw/ticket_base.h"
 #include "draw/ticket_views_start.h"
 
 void uPoint_Ini() {
   Log_StepStart("uPoint_Ini");
   DG_Alloc();
+  Dodat_AllocBufs();
   TkBase_Create();
   uGraf_Ini();
   Log_StepDone("uPoint_Ini");
@@ -17,6 +19,7 @@ void uPoint_Ini() {
 
 void uPoint_Fin() {
   TkBase_Free();
+  Dodat_FreeBufs();
   DG_Free();
 }
 
