@@ -1,8 +1,10 @@
 #include "app/app_start.h"
 
 #include "app/app_type.h"
+#include "app/config_record.h"
 #include "app/folders.h"
 #include "app/logs.h"
+#include "app/serial_record.h"
 #include "day/day_globals.h"
 #include "day/fund_additions.h"
 #include "draw/ticket_base.h"
@@ -27,6 +29,8 @@ void AppIni_Start() {
   AppType_Init();
   AppHalt_Ini();
   uPoint_Ini();
+  CfgCOM_Ini();
+  CFG_Ini();
 }
 
 void AppIni_Stop() {
