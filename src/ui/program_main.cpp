@@ -1,10 +1,16 @@
-#include <QApplication>
-#include <QMainWindow>
+// Program entry: the command line, the Qt boxes, then the program block, alone or behind the
+// single-instance guard.
+#include <string>
+#include <vector>
+
+#include "platform/program_info.h"
+#include "ui/program_run.h"
+#include "ui/tivarro_application.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("Tivarro System 2018");
-  w.show();
-  return app.exec();
+  TApplication app(argc, argv);
+  std::vector<std::string> params;
+  for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
+  plat::SetCommandParams(std::move(params));
+  return MultiRun != 0 ? Program_Run(app) : Program_OneInstance(app);
 }

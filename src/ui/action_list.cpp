@@ -1,0 +1,70 @@
+#include "ui/action_list.h"
+
+#include <QMenu>
+#include <QActionGroup>
+#include <QMenuBar>
+
+const char* const cMainMenus[12] = {"&File",  "&Dan",    "K&olo",  "Igr&e",    "Opci&je",    "&Cena",
+                                    "&Bubanj", "&Audio", "Kon&zole", "SetU&p", "Se&ttings", "&Help"};
+
+namespace {
+
+const TActionGroupSpec* GroupSpec(int group) {
+  for (const auto& g : ActionGroupSpecs())
+    if (g.group == group) return &g;
+  return nullptr;
+}
+
+}  // namespace
+
+QMenu* TActionList::MenuFor(const std::string& path, QMenuBar* bar) {
+  if (auto it = menus_.find(path); it != menus_.end()) return it->second;
+  const auto slash = path.rfind('/');
+  QMenu* m = nullptr;
+  if (slash == std::string::npos) {
+    m = bar->addMenu(QString::fromStdString(path));
+  } else {
+    m = MenuFor(path.substr(0, slash), bar)->addMenu(QString::fromStdString(path.substr(slash + 1)));
+  }
+  menus_[path] = m;
+  return m;
+}
+
+void TActionList::Build(QMenuBar* bar, QWidget* owner) {
+  bar->setObjectName("mnuMain");
+  for (const char* top : cMainMenus) MenuFor(top, bar);
+  std::map<int, QActionGroup*> groups;
+  for (const TActionSpec& s : ActionSpecs()) {
+    auto* a = new QAction(QString::fromLatin1(s.caption), owner);
+    a->setObjectName(s.name);
+    a->setData(s.tag);
+    if (s.shortcut && *s.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(s.shortcut)));
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setCheckable(s.checkable || s.group != 0);
+    if (s.group != 0) {
+      auto*& g = groups[s.group];
+      if (!g) g = new QActionGroup(owner);
+      g->addAction(a);
+      if (const TActionGroupSpec* gs = GroupSpec(s.group)) {
+        const TActionGroupSpec spec = *gs;
+        QObject::connect(a, &QAction::triggered, owner, [a, spec] { spec.execute(a->data().toInt() % spec.size); });
+      }
+    } else if (s.execute) {
+      QObject::connect(a, &QAction::triggered, owner, s.execute);
+    }
+    owner->addAction(a);
+    if (s.menu && *s.menu) MenuFor(s.menu, bar)->addAction(a);
+    byName_[s.name] = a;
+    actions_.push_back(a);
+  }
+}
+
+QAction* TActionList::Action(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+QMenu* TActionList::Menu(const std::string& path) const {
+  auto it = menus_.find(path);
+  return it == menus_.end() ? nullptr : it->second;
+}

@@ -1,0 +1,249 @@
+#include "ui/form_bingo.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <exception>
+
+#include "app/app_start.h"
+#include "app/config_record.h"
+#include "app/logs.h"
+#include "app/number_text.h"
+#include "day/day_globals.h"
+#include "draw/board_ball_list.h"
+#include "link/link_globals.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "ui/ac_core.h"
+#include "ui/ball_entry.h"
+#include "ui/ball_field.h"
+#include "ui/form_life.h"
+#include "ui/main_timer.h"
+#include "ui/number_board.h"
+#include "ui/tivarro_application.h"
+#include "ui/ui_globals.h"
+
+TFormBingo* FormBingo = nullptr;
+
+namespace {
+
+// The check boxes and the drum actions they are bound to.
+struct TBubBinding {
+  const char* box;
+  const char* action;
+  std::uint8_t TBubTepor::*flag;
+};
+const TBubBinding cBubBindings[8] = {
+    {"ChkBox_AltN", "acBub_Cmd_AltN", &TBubTepor::AltN}, {"ChkBox_AltU", "acBub_Cmd_AltU", &TBubTepor::AltU},
+    {"ChkBox_AltI", "acBub_Cmd_AltI", &TBubTepor::AltI}, {"ChkBox_AltR", "acBub_Cmd_AltR", &TBubTepor::AltR},
+    {"ChkBox_AltK", "acBub_Cmd_AltK", &TBubTepor::AltK}, {"ChkBox_AltG", "acBub_Cmd_AltG", &TBubTepor::AltG},
+    {"ChkBox_AltV", "acBub_Cmd_AltV", &TBubTepor::AltV}, {"ChkBox_AltS", "acBub_Cmd_AltS", &TBubTepor::AltS},
+};
+
+const char* const cTkBaseFile[4] = {"A1944.3x5", "A5952.3x5", "A2000.3x5", "A6000.3x5"};
+
+QString Two(int v) { return QString("%1").arg(v, 2, 10, QChar('0')); }
+
+void SetText(QLabel* l, const std::string& s) {
+  const QString q = QString::fromLatin1(s.c_str());
+  if (l && l->text() != q) l->setText(q);
+}
+
+}  // namespace
+
+TFormBingo::TFormBingo() {
+  FormBingo = this;
+  setObjectName("FormBingo");
+  setWindowTitle("Tivarro System 2018");
+  setMinimumSize(1032, 746);
+  BuildLayout();
+  BuildStatusBar();
+  actions_.Build(menuBar(), this);
+  for (const TBubBinding& b : cBubBindings) {
+    auto* box = C<QCheckBox>(b.box);
+    QAction* a = actions_.Action(b.action);
+    if (box && a) connect(box, &QCheckBox::clicked, a, &QAction::trigger);
+  }
+  mainTimer_ = new QTimer(this);
+  mainTimer_->setObjectName("MainTimer");
+  mainTimer_->setInterval(400);
+  connect(mainTimer_, &QTimer::timeout, this, [this] { acSettings_MainTimer_OnTimerExecute(); });
+  kugEdit_->onEnter = [this] { KUG_EditEnter(); };
+
+  // 1. Idle and hint handlers; key preview.
+  idle_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                  [this] { AppEventsIdle(); });
+  qApp->installEventFilter(this);
+  // 2. The number board (the small ticket views come with their own unit).
+  uTableCIF_Ini(C("CIF_Panel"), [this](int ball) { CIF_PanelClick(ball); });
+  // 3. to 5. "RUN ", the application start, the command core's start.
+  FormBingo_LogRun();
+  AppBegin_Start();
+  AcCore_FormCreate();
+  // 6. to 8.
+  mainTimer_->setInterval(nMainTimer_Interval);
+  if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
+  move(0, 0);
+  ApplyLayout(CFG.bSistem_Show_CIF_Only == 1);
+  // 9. to 15.
+  FormBingo_StartDay();
+  // 16. The serial settings come with the serial commands.
+  setWindowState(windowState() | Qt::WindowMaximized);
+  kugEdit_->setFocus();
+  mainTimer_->start();
+}
+
+TFormBingo::~TFormBingo() {
+  mainTimer_->stop();
+  disconnect(idle_);
+  qApp->removeEventFilter(this);
+  uTableCIF_Fin();
+  uIzvlW_Fin();
+  AppBegin_Stop();
+  try {
+    AcCore_FormDestroy();
+  } catch (const std::exception& e) {
+    Application_ShowException(e.what());
+  }
+  FormBingo_LogEnd();
+  FormBingo = nullptr;
+}
+
+void TFormBingo::closeEvent(QCloseEvent* e) {
+  if (FormBingo_CloseQuery()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+bool TFormBingo::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    AppEventsHint(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+bool TFormBingo::eventFilter(QObject* obj, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (w && w->window() == this && FormKeyPress(obj, static_cast<QKeyEvent*>(e))) return true;
+  }
+  return QMainWindow::eventFilter(obj, e);
+}
+
+// Key preview: away from the ball field, Enter moves on as Tab does and only digits and backspace
+// reach the focused control. True when the key is swallowed.
+bool TFormBingo::FormKeyPress(QObject* target, QKeyEvent* k) {
+  if (target == kugEdit_ || QApplication::focusWidget() == kugEdit_) return false;
+  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+    focusNextChild();
+    return true;
+  }
+  if (k->key() == Qt::Key_Backspace) return false;
+  const QString s = k->text();
+  if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
+  return !(s.size() == 1 && s[0] >= QChar('0') && s[0] <= QChar('9'));
+}
+
+void TFormBingo::AppEventsHint(const QString& hint) {
+  if (status_[0]->text() != hint) status_[0]->setText(hint);
+}
+
+void TFormBingo::AppEventsIdle() {
+  plat::KeyboardState& kb = plat::Keyboard();
+  SetText(status_[15], kb.capsLock && kb.capsLock() ? "CAPS" : "");
+  SetText(status_[14], kb.numLock && kb.numLock() ? "NUM" : "");
+  for (const TBubBinding& b : cBubBindings) {
+    if (QAction* a = actions_.Action(b.action)) {
+      const bool on = BubTepor.*b.flag != 0;
+      if (a->isChecked() != on) a->setChecked(on);
+      if (auto* box = C<QCheckBox>(b.box); box && box->isChecked() != on) box->setChecked(on);
+    }
+  }
+  SetText(status_[1], AcCore_GetVer());
+  if (DG) {
+    SetText(status_[2], DG->Grad.str());
+    SetText(status_[3], DG->DanKljuc.str());
+    SetText(status_[4], IntToStr0(DG->Kolo));
+    SetText(status_[6], DG->TkB < 4 ? cTkBaseFile[DG->TkB] : "");
+  }
+  const plat::DateTime t = plat::Now();
+  SetText(status_[7], (Two(t.day) + "-" + Two(t.month) + "-" + Two(t.year % 100)).toStdString());
+  SetText(status_[8], (Two(t.hour) + ":" + Two(t.minute) + ":" + Two(t.second)).toStdString());
+  ActionListUpdate();
+}
+
+void TFormBingo::ActionListUpdate() {
+  if (QAction* a = actions_.Action("acSettings_MainTimer_Enable"); a && a->isChecked() != mainTimer_->isActive())
+    a->setChecked(mainTimer_->isActive());
+}
+
+void TFormBingo::acFile_MainRefresh() {
+  if (!DG) return;
+  SetText(C<QLabel>("Label_LopID"), IntToStr0(DG->BrLop));
+  SetText(C<QLabel>("Label_KugLast"), uKugW_LastStr());
+  SetText(C<QLabel>("Label_KUG"), IntToStr0(DG->Kug));
+  SetText(C<QLabel>("Label_KugRed"), uKugW_IzvStr());
+  if (auto* mns = C<QPlainTextEdit>("Label_KugMns")) {
+    const QString s = QString::fromLatin1(uKugW_CancelStr().c_str());
+    if (mns->toPlainText() != s) mns->setPlainText(s);
+  }
+  SetText(C<QLabel>("Label_INF_LOP"), IntToStr0(DG->BrLop));
+  if (kugEdit_->text() == "0") kugEdit_->clear();
+  ApplyLayout(CFG.bSistem_Show_CIF_Only == 1);
+  if (CFG.bSistem_Show_CIF_Only != 1) {
+    if (QWidget* w = C("Form_Frame_Kasa")) w->setVisible(CFG.Info_Sum != 0);
+    if (QWidget* w = C("TableRLT_GroupBox")) w->setVisible(CFG.Info_RLM != 0);
+    for (const char* n : {"Panel_SPY", "Panel_TK3", "Panel_Camera"})
+      if (QWidget* w = C(n)) w->setVisible(CFG.Panel_SPY != 0);
+  }
+}
+
+void TFormBingo::acSettings_MainTimer_OnTimerExecute() {
+  if (DG && DG->ImaPromene != 0) {
+    FormBingo_Calc();
+    acFile_MainRefresh();
+    DG->ImaPromene = 0;
+  }
+  MainTimer_Advance();
+  uTableCIF_PaintAll();
+  MainTimer_NewDay();
+}
+
+void TFormBingo::acSettings_MainTimer_EnableExecute() {
+  if (mainTimer_->isActive()) {
+    mainTimer_->stop();
+  } else {
+    mainTimer_->start();
+  }
+  LogW_Setup(std::string("MainTimer.Enabled = ") + (mainTimer_->isActive() ? "1" : "0"));
+}
+
+void TFormBingo::acSettings_MainTimer_IntervalExecute() {
+  nMainTimer_Interval = mainTimer_->interval();
+  MainTimer_IntervalBox();
+  mainTimer_->setInterval(nMainTimer_Interval);
+}
+
+void TFormBingo::KUG_EditEnter() {
+  const std::string t = kugEdit_->text().toUpper().toStdString();
+  const int n = upDown_->Position();
+  if (KUG_Enter(t, n) == TKugResult::Accepted) acFile_MainRefresh();
+  kugEdit_->clear();
+}
+
+void TFormBingo::CIF_PanelClick(int ball) {
+  kugEdit_->setText(QString::number(ball));
+  kugEdit_->setFocus();
+  KUG_EditEnter();
+}

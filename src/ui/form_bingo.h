@@ -1,0 +1,67 @@
+// TFormBingo, the operator's main window: layout at fixed pixel positions, the status bar, the menu
+// and action list, the main timer; its creation runs the program's start, its destruction the stop.
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "ui/action_list.h"
+
+class QLabel;
+class QTimer;
+class QCheckBox;
+class TKugEdit;
+class TKugUpDown;
+
+class TFormBingo : public QMainWindow {
+ public:
+  TFormBingo();            // FormCreate
+  ~TFormBingo() override;  // FormDestroy
+
+  // A component by its name ("Panel_INF", "Label_KugRed", "EditProSer1"), nullptr when missing.
+  template <typename T = QWidget>
+  T* C(const char* name) const {
+    return findChild<T*>(QString::fromLatin1(name));
+  }
+  QLabel* StatusPanel(int i) const { return status_[i]; }
+  const TActionList& ActionList() const { return actions_; }
+  QTimer* MainTimer() const { return mainTimer_; }
+  TKugEdit* KUG_Edit() const { return kugEdit_; }
+  TKugUpDown* UpDownKugla() const { return upDown_; }
+
+  void AppEventsIdle();                        // every transition to idle
+  void AppEventsHint(const QString& hint);     // panel 0
+  void ApplyLayout(bool cifOnly);              // the numbers-board-only rule
+  void acFile_MainRefresh();                   // the full refresh
+  void acSettings_MainTimer_OnTimerExecute();  // the main timer's tick
+  void acSettings_MainTimer_EnableExecute();
+  void acSettings_MainTimer_IntervalExecute();
+  void ActionListUpdate();                     // the menu's check marks
+  void KUG_EditEnter();                        // Enter in the ball field
+  void CIF_PanelClick(int ball);               // a board button
+
+  // The 25 components the numbers-board-only layout hides.
+  static const char* const cLayoutComponents[25];
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;  // FormCloseQuery
+  bool event(QEvent* e) override;            // the hint of the control under the mouse
+  bool eventFilter(QObject* obj, QEvent* e) override;  // key preview
+
+ private:
+  void BuildLayout();
+  void BuildStatusBar();
+  bool FormKeyPress(QObject* target, QKeyEvent* k);
+
+  TActionList actions_;
+  std::array<QLabel*, 17> status_{};
+  QTimer* mainTimer_ = nullptr;
+  TKugEdit* kugEdit_ = nullptr;
+  TKugUpDown* upDown_ = nullptr;
+  QWidget* client_ = nullptr;
+  QMetaObject::Connection idle_;
+};
+
+// The main window while it exists (menu handlers reach it through this).
+extern TFormBingo* FormBingo;

@@ -1,0 +1,15 @@
+// The main window's life cycle without its widgets: the start and stop steps, the close question.
+#pragma once
+#include <string>
+
+// "RUN " + title + " " + program path as a new block of the application log.
+void FormBingo_LogRun();
+// "END " + title as a new block.
+void FormBingo_LogEnd();
+// The day part of the window's start: ticket-base file, next round, sales ranges, ranking list,
+// ball list, one recalculation with save (the refresh flag is left set), ranking list again.
+void FormBingo_StartDay();
+// The full recalculation with save of the day file and CfgC2.cfg.
+void FormBingo_Calc();
+// The two drum questions; true when the window may close. A first yes switches the drum power off.
+bool FormBingo_CloseQuery();

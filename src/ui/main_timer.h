@@ -1,0 +1,9 @@
+// The main timer's own steps, without widgets.
+#pragma once
+
+// nMainTimer_Tick := (tick + 1) mod 1000; Blink := the tick is even.
+void MainTimer_Advance();
+// The day is under way from round 2, or in round 1 after its first ball: the new-day flag goes.
+void MainTimer_NewDay();
+// The interval box for nMainTimer_Interval (100..10000 ms), logged and stored.
+void MainTimer_IntervalBox();

@@ -1,0 +1,27 @@
+#include "ui/tivarro_application.h"
+
+#include <exception>
+
+#include "platform/boxes.h"
+#include "ui/program_run.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    Application_ShowException(e.what());
+  } catch (...) {
+    Application_ShowException("Unknown exception");
+  }
+  return false;
+}
+
+void Application_ShowException(const char* what) {
+  plat::BoxRequest req;
+  req.title = cApp_Title;
+  req.text = what;
+  req.icon = plat::BoxIcon::Error;
+  plat::CurrentBoxes().Message(req);
+}
