@@ -1,0 +1,145 @@
+#include "platform/qt/qt_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "qt_app.h"
+
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton focused = QMessageBox::NoButton;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool hasParent = true;
+  int ticksWhileUp = 0;
+};
+
+// Polls for the modal widget of type W and hands it to act once; counts the timer ticks seen
+// while it was up, to show that timers run under a modal box.
+template <class W>
+void WhenShown(SeenBox& seen, std::function<void(W*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!w) return;
+    if (++seen.ticksWhileUp < 3) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start(10);
+}
+
+class QtBoxesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platformtest::QtApp(); }
+  plat::QtBoxes boxes_;
+};
+
+TEST_F(QtBoxesTest, MessageShowsTitleTextButtonsDefaultAndIconAndReturnsThePressedButton) {
+  struct Case {
+    plat::BoxButtons buttons;
+    plat::BoxIcon icon;
+    int defaultButton;
+    QMessageBox::StandardButton press;
+    QMessageBox::StandardButtons shownButtons;
+    QMessageBox::StandardButton focused;
+    QMessageBox::Icon shownIcon;
+    int result;
+  } cases[] = {
+      {plat::BoxButtons::YesNo, plat::BoxIcon::Question, plat::kIdNo, QMessageBox::Yes,
+       QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Question, plat::kIdYes},
+      {plat::BoxButtons::YesNo, plat::BoxIcon::Warning, plat::kIdYes, QMessageBox::No,
+       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Warning, plat::kIdNo},
+      {plat::BoxButtons::Ok, plat::BoxIcon::None, plat::kIdOk, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok,
+       QMessageBox::NoIcon, plat::kIdOk},
+      {plat::BoxButtons::OkCancel, plat::BoxIcon::Error, plat::kIdCancel, QMessageBox::Cancel,
+       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Critical, plat::kIdCancel},
+      {plat::BoxButtons::OkCancel, plat::BoxIcon::Information, plat::kIdOk, QMessageBox::Ok,
+       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Information, plat::kIdOk},
+  };
+  for (const Case& c : cases) {
+    SeenBox seen;
+    QMessageBox::StandardButton press = c.press;
+    WhenShown<QMessageBox>(seen, [&seen, press](QMessageBox* box) {
+      seen.title = box->windowTitle();
+      seen.text = box->text();
+      seen.buttons = box->standardButtons();
+      seen.focused = box->standardButton(box->defaultButton());
+      seen.icon = box->icon();
+      seen.hasParent = box->parentWidget() != nullptr;
+      box->button(press)->click();
+    });
+    plat::BoxRequest req;
+    req.title = "Bingo";
+    req.text = "Ucitan  je: <C:\\ZR\\x>\r\nDa?";
+    req.buttons = c.buttons;
+    req.icon = c.icon;
+    req.defaultButton = c.defaultButton;
+    EXPECT_EQ(boxes_.Message(req), c.result);
+    EXPECT_EQ(seen.title, "Bingo");
+    EXPECT_EQ(seen.text, "Ucitan  je: <C:\\ZR\\x>\nDa?");
+    EXPECT_EQ(seen.buttons, c.shownButtons);
+    EXPECT_EQ(seen.focused, c.focused);
+    EXPECT_EQ(seen.icon, c.shownIcon);
+    EXPECT_FALSE(seen.hasParent);
+    EXPECT_GE(seen.ticksWhileUp, 3);
+  }
+}
+
+TEST_F(QtBoxesTest, EscapeAnswersAsWindowsDoes) {
+  struct Case {
+    plat::BoxButtons buttons;
+    int result;
+  } cases[] = {{plat::BoxButtons::Ok, plat::kIdOk}, {plat::BoxButtons::OkCancel, plat::kIdCancel}};
+  for (const Case& c : cases) {
+    SeenBox seen;
+    WhenShown<QMessageBox>(seen, [](QMessageBox* box) { box->reject(); });
+    plat::BoxRequest req;
+    req.buttons = c.buttons;
+    EXPECT_EQ(boxes_.Message(req), c.result);
+  }
+}
+
+TEST_F(QtBoxesTest, InputPresetAcceptAndCancel) {
+  SeenBox seen;
+  QString preset;
+  WhenShown<QInputDialog>(seen, [&seen, &preset](QInputDialog* d) {
+    seen.title = d->windowTitle();
+    seen.text = d->labelText();
+    preset = d->textValue();
+    d->setTextValue(QStringLiteral("12"));
+    d->accept();
+  });
+  std::string value = "5";
+  EXPECT_TRUE(boxes_.Input("Broj", "Unesi broj:", value));
+  EXPECT_EQ(value, "12");
+  EXPECT_EQ(seen.title, "Broj");
+  EXPECT_EQ(seen.text, "Unesi broj:");
+  EXPECT_EQ(preset, "5");
+
+  SeenBox cancelled;
+  WhenShown<QInputDialog>(cancelled, [](QInputDialog* d) {
+    d->setTextValue(QStringLiteral("99"));
+    d->reject();
+  });
+  EXPECT_FALSE(boxes_.Input("Broj", "Unesi broj:", value));
+  EXPECT_EQ(value, "12");
+}
+
+TEST_F(QtBoxesTest, InstallMakesThemCurrent) {
+  plat::InstallQtBoxes();
+  EXPECT_NE(dynamic_cast<plat::QtBoxes*>(&plat::CurrentBoxes()), nullptr);
+  plat::SetBoxes(nullptr);
+}
+
+}  // namespace
