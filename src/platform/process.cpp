@@ -1,0 +1,70 @@
+#include "platform/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+#include "platform/text_case.h"
+#include "platform/win_path.h"
+
+extern char** environ;
+
+namespace plat {
+namespace {
+
+bool LooksLikeWinPath(const std::string& s) {
+  bool letter = !s.empty() && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+  return letter && s.size() >= 3 && s[1] == ':' && s[2] == '\\';
+}
+
+bool IsBatch(const std::string& program) {
+  return program.size() >= 4 && SameText(std::string_view(program).substr(program.size() - 4), ".bat");
+}
+
+void WaitFor(pid_t pid) {
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// A command from the environment, split on blanks; def when unset or blank.
+std::vector<std::string> CommandFrom(const char* variable, std::vector<std::string> def) {
+  const char* value = std::getenv(variable);
+  std::vector<std::string> words;
+  std::istringstream in(value ? value : "");
+  for (std::string w; in >> w;) words.push_back(w);
+  return words.empty() ? def : words;
+}
+
+bool OpenWith(std::vector<std::string> argv, const std::string& winPath) {
+  argv.push_back(HostPath(winPath));
+  return RunProgram(argv, false, false);
+}
+
+}  // namespace
+
+bool RunProgram(const std::vector<std::string>& argv, bool wait, bool mapPaths) {
+  if (argv.empty() || argv[0].empty()) return false;
+  std::vector<std::string> args;
+  for (const std::string& a : argv) args.push_back(mapPaths && LooksLikeWinPath(a) ? HostPath(a) : a);
+  if (IsBatch(args[0])) args.insert(args.begin(), "/bin/sh");
+  std::vector<char*> cargs;
+  for (std::string& a : args) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawnp(&pid, cargs[0], nullptr, nullptr, cargs.data(), environ) != 0) return false;
+  if (wait) WaitFor(pid);
+  else std::thread([pid] { WaitFor(pid); }).detach();  // reaped when it ends: no zombies
+  return true;
+}
+
+bool OpenInViewer(const std::string& winPath) { return OpenWith(CommandFrom("TIVARRO_VIEWER", {"xdg-open"}), winPath); }
+
+bool OpenAssociated(const std::string& winPath) { return OpenWith({"xdg-open"}, winPath); }
+
+bool PowerOff() { return RunProgram(CommandFrom("TIVARRO_POWEROFF", {"systemctl", "poweroff"}), true, false); }
+
+}  // namespace plat
