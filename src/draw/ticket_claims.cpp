@@ -16,7 +16,7 @@ bool RowMiss(std::uint16_t t, std::array<int, Tk_Rows>& miss) {
   if (t < 1 || t > TkB_Max) return false;
   TKugCover cov;
   KUG_CoverTable(cov);
-  KUG_RowMiss(BazaTik->Tiket[t], cov, miss);
+  miss = KUG_RowMiss(BazaTik->Tiket[t], cov);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "draw/ticket_eval.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "day/day_globals.h"
@@ -9,22 +10,50 @@
 namespace {
 
 using TDobList = RangeArray<std::uint16_t, 1, 5>;
-constexpr std::uint8_t kListMax = 5;
+constexpr int kListMax = 5;
 
-// One automatic winner list: q = 0 qualifies ticket t. A listed ticket that no longer qualifies
-// leaves it and the later entries move up; a qualifying one enters while there is room.
-void DobList_Update(TDobList& list, std::uint8_t& n, std::uint16_t t, int q) {
-  if (n > kListMax) n = kListMax;  // a count from a damaged day file
-  int k = 1;
-  while (k <= n && list[k] != t) ++k;
-  const bool listed = k <= n;
-  if (q == 0) {
-    if (!listed && n < kListMax) list[++n] = t;
-  } else if (listed) {
-    --n;
-    for (int j = k; j <= n; ++j) list[j] = list[j + 1];
+// One automatic winner list, worked on in a local copy during an evaluation (the day record's
+// bytes may alias anything, which would reload the list at every ticket).
+struct DobList {
+  std::array<std::uint16_t, kListMax> e;
+  int n;
+  std::uint64_t seen;  // bit t % 64 of every listed t: most tickets are ruled out by one test
+
+  void Load(const TDobList& list, std::uint8_t cnt) {
+    std::copy(list.begin(), list.end(), e.begin());
+    n = std::min<int>(cnt, kListMax);  // a count from a damaged day file
+    Mark();
   }
-}
+  void Store(TDobList& list, std::uint8_t& cnt) const {
+    std::copy(e.begin(), e.end(), list.begin());
+    cnt = static_cast<std::uint8_t>(n);
+  }
+  void Mark() {
+    seen = 0;
+    for (int i = 0; i < n; ++i) seen |= std::uint64_t{1} << (e[i] % 64);
+  }
+  // 1-based place of t, 0 when not listed.
+  int Find(std::uint16_t t) const {
+    if ((seen >> (t % 64) & 1) == 0) return 0;
+    for (int i = 0; i < n; ++i)
+      if (e[i] == t) return i + 1;
+    return 0;
+  }
+  // q = 0 qualifies ticket t. A listed ticket that no longer qualifies leaves and the later
+  // entries move up (the last slot keeps its old number); a qualifying one enters while there is room.
+  void Update(std::uint16_t t, int q) {
+    if (q == 0) {
+      if (n < kListMax && Find(t) == 0) {
+        e[n++] = t;
+        Mark();
+      }
+    } else if (const int k = Find(t); k != 0) {
+      --n;
+      for (int j = k - 1; j < n; ++j) e[j] = e[j + 1];
+      Mark();
+    }
+  }
+};
 
 }  // namespace
 
@@ -65,8 +94,9 @@ void KUG_TkEval(std::uint8_t joker) {
                         d.BrLop <= igra.MxL[Kat_LN2]);
   // Until the line phase is over the line list is kept, then the bingo list.
   const int mainFaza = d.bLin == 0 ? Faza_Lin : Faza_Bin;
-  TDobList& mainList = k.Dob[mainFaza].Auto;
-  std::uint8_t& mainCnt = k.DobCnt[mainFaza].CntAuto;
+  DobList mainList, ln2List;
+  mainList.Load(k.Dob[mainFaza].Auto, k.DobCnt[mainFaza].CntAuto);
+  ln2List.Load(k.Dob[Faza_Ln2].Auto, k.DobCnt[Faza_Ln2].CntAuto);
 
   std::uint8_t minLin = d.MinLin, minLn2 = d.MinLn2, minBin = d.MinBin;
   std::uint16_t cntLin = 0, cntLn2 = 0, cntBin = 0;
@@ -78,14 +108,15 @@ void KUG_TkEval(std::uint8_t joker) {
       ++cnt;
     }
   };
+  const TTiket* const tiket = base.Tiket;
+  std::uint8_t* const faliOf = base.Fali;
   const int runs = std::min<int>(d.BrInt, 7);
   for (int r = 1; r <= runs; ++r) {
     const int last = std::min<int>(d.IntDo[r], TkB_Max);
     for (int t = std::max<int>(d.IntOd[r], 1); t <= last; ++t) {
-      std::array<int, Tk_Rows> miss;
-      KUG_RowMiss(base.Tiket[t], cov, miss);
-      const int rowMin = std::min({miss[0], miss[1], miss[2]});
-      const int rowMax = std::max({miss[0], miss[1], miss[2]});
+      const auto miss = KUG_RowMiss(tiket[t], cov);
+      const int rowMin = std::min(std::min(miss[0], miss[1]), miss[2]);
+      const int rowMax = std::max(std::max(miss[0], miss[1]), miss[2]);
       int card = miss[0] + miss[1] + miss[2];
       int fali = linPhase ? rowMin : card;
       if (joker == 1 && card > 0) {
@@ -93,15 +124,17 @@ void KUG_TkEval(std::uint8_t joker) {
         --card;
       }
       const int two = card >= rowMax ? card - rowMax : 0;
-      base.Fali[t] = static_cast<std::uint8_t>(fali);
+      faliOf[t] = static_cast<std::uint8_t>(fali);
       account(minLn2, cntLn2, two);
       account(minLin, cntLin, rowMin);
       account(minBin, cntBin, card);
       const auto tk = static_cast<std::uint16_t>(t);
-      DobList_Update(mainList, mainCnt, tk, mainFaza == Faza_Lin ? rowMin : card);
-      if (keepLn2) DobList_Update(k.Dob[Faza_Ln2].Auto, k.DobCnt[Faza_Ln2].CntAuto, tk, two);
+      mainList.Update(tk, mainFaza == Faza_Lin ? rowMin : card);
+      if (keepLn2) ln2List.Update(tk, two);
     }
   }
+  mainList.Store(k.Dob[mainFaza].Auto, k.DobCnt[mainFaza].CntAuto);
+  if (keepLn2) ln2List.Store(k.Dob[Faza_Ln2].Auto, k.DobCnt[Faza_Ln2].CntAuto);
   d.MinLin = minLin;
   d.MinLn2 = minLn2;
   d.MinBin = minBin;

@@ -12,11 +12,12 @@ using TKugCover = std::array<std::uint8_t, 256>;
 void KUG_CoverTable(TKugCover& cov);
 
 // Numbers each row of tk still misses.
-inline void KUG_RowMiss(const TTiket& tk, const TKugCover& cov, std::array<int, Tk_Rows>& miss) {
-  for (int r = 0; r < Tk_Rows; ++r) {
-    const std::uint8_t* c = &tk.Num[r * Tk_Cols];
-    miss[r] = Tk_Cols - (cov[c[0]] + cov[c[1]] + cov[c[2]] + cov[c[3]] + cov[c[4]]);
-  }
+inline int KUG_RowMiss1(const std::uint8_t* c, const TKugCover& cov) {
+  return Tk_Cols - (cov[c[0]] + cov[c[1]] + cov[c[2]] + cov[c[3]] + cov[c[4]]);
+}
+inline std::array<int, Tk_Rows> KUG_RowMiss(const TTiket& tk, const TKugCover& cov) {
+  return {KUG_RowMiss1(&tk.Num[0], cov), KUG_RowMiss1(&tk.Num[Tk_Cols], cov),
+          KUG_RowMiss1(&tk.Num[2 * Tk_Cols], cov)};
 }
 
 // The line phase: a line can still be won by the maximum-ball rule and, once a line is confirmed,

@@ -1,0 +1,185 @@
+#include "draw/ticket_base.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "app/config_record.h"
+#include "app/file_names.h"
+#include "day/day_globals.h"
+#include "draw/draw_globals.h"
+#include "draw/ticket_form.h"
+#include "draw/ticket_maker.h"
+#include "platform/file_io.h"
+#include "support/fixture.h"
+
+namespace {
+
+constexpr char kDailyLog[] = "C:\\ZR\\Bingo\\Arh\\Log\\261219.Txt";
+constexpr char kAppLog[] = "C:\\ZR\\Bingo\\Arh\\Log\\LogApp.txt";
+
+class TicketBaseTest : public testsupport::TivarroTest {
+ protected:
+  void SetUp() override {
+    TivarroTest::SetUp();
+    std::filesystem::create_directories(root_ + "/C/ZR/Bingo/Arh/CfgW");
+    std::filesystem::create_directories(root_ + "/C/ZR/Bingo/Arh/Log");
+    for (int b = 0; b < TkB_Bases; ++b) {
+      File_TkB[b] = std::string("C:\\ZR\\Bingo\\Arh\\CfgW\\B") + char('0' + b) + ".3x5";
+      CFG.TkB_Cnt[b] = kCount;
+    }
+  }
+
+  // A base file of the given tickets and extra bytes after them.
+  void WriteBase(int b, const std::vector<TTiket>& tk, std::size_t extra = 0) {
+    std::vector<std::uint8_t> bytes(tk.size() * sizeof(TTiket) + extra, 7);
+    if (!tk.empty()) std::memcpy(bytes.data(), tk.data(), tk.size() * sizeof(TTiket));
+    ASSERT_TRUE(plat::WriteFile(File_TkB[b], bytes.data(), bytes.size()));
+  }
+
+  // Every ticket 1..kCount + 1 set to a recognisable earlier content.
+  void FillOld() {
+    for (int t = 1; t <= kCount + 1; ++t) std::memset(BazaTik->Tiket[t].Num, 90, Tk_Cells);
+  }
+
+  static bool Same(int t, const TTiket& tk) { return std::memcmp(BazaTik->Tiket[t].Num, tk.Num, Tk_Cells) == 0; }
+
+  std::string Text(const char* winPath) {
+    std::string s;
+    plat::ReadText(winPath, s);
+    return s;
+  }
+
+  static constexpr int kCount = 12;
+};
+
+TEST_F(TicketBaseTest, CreateZeroFillsBlockAndTicketRecords) {
+  BazaTik->Tiket[5].Num[3] = 77;
+  BazaTik->Tiket[TkB_Max].Num[14] = 200;
+  BazaTik->Prodat[TkB_Max] = 1;
+  BazaTik->Fali[1] = 9;
+  BazaTik->TK = 12;
+  TkBase_Create();
+  ASSERT_NE(BazaTik, nullptr);
+  for (int t = 0; t <= TkB_Max; ++t)
+    for (std::uint8_t n : BazaTik->Tiket[t].Num) ASSERT_EQ(n, 0) << t;
+  EXPECT_EQ(BazaTik->Prodat[TkB_Max], 0);
+  EXPECT_EQ(BazaTik->Fali[1], 0);
+  EXPECT_EQ(BazaTik->TK, 0);
+  TkBase_Free();
+  EXPECT_EQ(BazaTik, nullptr);
+  TkBase_Free();  // harmless twice
+}
+
+TEST_F(TicketBaseTest, RecordCountsAgainstTheBaseCount) {
+  const auto tk = TkMaker_Make(kCount + 1, 5);
+  const struct {
+    int records;
+    std::size_t extra;
+    bool ok;
+    int replaced;
+  } cases[] = {
+      {kCount, 0, true, kCount},          // exact
+      {kCount - 1, 0, false, kCount - 1},  // one short: read so far stays, the rest kept
+      {kCount + 1, 0, true, kCount},      // one more: ignored
+      {kCount, 14, true, kCount},         // a torn last record is not a record
+      {kCount - 1, 14, false, kCount - 1},
+      {0, 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    FillOld();
+    CFG.TkB_Ok[1] = c.ok ? 0 : 1;
+    WriteBase(1, std::vector<TTiket>(tk.begin(), tk.begin() + c.records), c.extra);
+    bool ok = !c.ok;
+    TkBase_LoadFile(1, ok);
+    EXPECT_EQ(ok, c.ok) << c.records << "+" << c.extra;
+    EXPECT_EQ(CFG.TkB_Ok[1], c.ok ? 1 : 0);
+    for (int t = 1; t <= kCount + 1; ++t) {
+      if (t <= c.replaced)
+        EXPECT_TRUE(Same(t, tk[t - 1])) << t;
+      else
+        EXPECT_EQ(BazaTik->Tiket[t].Num[0], 90) << t;
+    }
+  }
+  EXPECT_EQ(Text(kDailyLog), "");  // none of these is a failure to report
+}
+
+TEST_F(TicketBaseTest, MissingFileIsSilentAndKeepsTheFlag) {
+  for (std::uint8_t flag : {0, 1}) {
+    CFG.TkB_Ok[2] = flag;
+    bool ok = true;
+    TkBase_LoadFile(2, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(CFG.TkB_Ok[2], flag);
+  }
+  EXPECT_FALSE(plat::FileExists(kDailyLog));
+}
+
+TEST_F(TicketBaseTest, NumberAboveNinetyRefusesTheWholeFile) {
+  auto tk = TkMaker_Make(kCount, 8);
+  WriteBase(0, tk);
+  bool ok = false;
+  TkBase_LoadFile(0, ok);
+  ASSERT_TRUE(ok);
+  auto bad = TkMaker_Make(kCount, 9);
+  bad[kCount - 1].Num[14] = 91;
+  WriteBase(0, bad);
+  TkBase_LoadFile(0, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(CFG.TkB_Ok[0], 0);
+  for (int t = 1; t <= kCount; ++t) EXPECT_TRUE(Same(t, tk[t - 1])) << t;  // the base as it was
+  EXPECT_EQ(Text(kDailyLog), "12:00:00> Baza tiketa nije u redu!\r\n");
+  EXPECT_NE(Text(kAppLog).find("Baza tiketa nije u redu!"), std::string::npos);
+  // Beyond the count nothing is read, so nothing there is judged.
+  bad = tk;
+  bad.push_back(TTiket{{255}});
+  WriteBase(0, bad);
+  TkBase_LoadFile(0, ok);
+  EXPECT_TRUE(ok);
+}
+
+TEST_F(TicketBaseTest, CountsAreBoundedByTheCapacity) {
+  CFG.TkB_Cnt[3] = 30000;
+  EXPECT_EQ(TkBase_Count(3), TkB_Max);
+  EXPECT_EQ(TkBase_Count(4), 0);
+  EXPECT_EQ(TkBase_Count(255), 0);
+  const auto tk = TkMaker_Make(TkB_Max + 10, 1);
+  WriteBase(3, tk);
+  bool ok = true;
+  TkBase_LoadFile(3, ok);
+  EXPECT_FALSE(ok);  // the base cannot be held whole
+  EXPECT_TRUE(Same(TkB_Max, tk[TkB_Max - 1]));
+  TkBase_LoadFile(4, ok);
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(TicketBaseTest, MakersBaseLoadsBackInStripsOfOneToNinety) {
+  CFG.TkB_Cnt[0] = 1944;
+  const auto tk = TkMaker_Make(1944, 2026);
+  WriteBase(0, tk);
+  EXPECT_EQ(plat::FileSize(File_TkB[0]), 29160);
+  bool ok = false;
+  TkBase_LoadFile(0, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(tickettest::StripsCover90(&BazaTik->Tiket[1], 1944));
+}
+
+TEST_F(TicketBaseTest, DayStartStepLogsThreeEntriesAlsoOnFailure) {
+  DG->TkB = 2;
+  WriteBase(2, TkMaker_Make(kCount, 3));
+  EXPECT_TRUE(TkBase_Load());
+  EXPECT_EQ(CFG.TkB_Ok[2], 1);
+  DG->TkB = 1;  // no file
+  EXPECT_FALSE(TkBase_Load());
+  const std::string step =
+      "12:00:00> Ucitava se: BazaTik. Molim sacekajte...\r\n"
+      "12:00:00> %\r\n"
+      "12:00:00> Ucitan  je: BazaTik.\r\n";
+  std::string want;
+  for (const char* digit : {"1 ", "0 "}) want += std::string(step).replace(step.find('%'), 1, digit);
+  EXPECT_EQ(Text(kDailyLog), want);
+}
+
+}  // namespace
