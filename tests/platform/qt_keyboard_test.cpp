@@ -1,0 +1,56 @@
+#include "platform/qt/qt_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "qt_app.h"
+
+namespace {
+
+// Offscreen there is no X server and no key held: every query answers, and answers "no".
+TEST(QtKeyboardTest, FillsEveryQuery) {
+  platformtest::QtApp();
+  plat::InstallQtKeyboard();
+  plat::KeyboardState& k = plat::Keyboard();
+  ASSERT_TRUE(k.shiftLeft && k.shiftRight && k.capsLock && k.numLock);
+  EXPECT_EQ(k.shiftLeft(), k.shiftRight());
+  if (QGuiApplication::platformName() == "offscreen") {
+    EXPECT_FALSE(k.shiftLeft());
+    EXPECT_FALSE(k.capsLock());
+    EXPECT_FALSE(k.numLock());
+  }
+  k = plat::KeyboardState{};
+}
+
+// Under X (run by hand: xvfb-run with QT_QPA_PLATFORM=xcb) the lamps follow the real lock keys, and either shift answers both.
+TEST(QtKeyboardTest, LocksFollowTheXIndicators) {
+  platformtest::QtApp();
+  if (QGuiApplication::platformName() != "xcb" || std::system("command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "needs X and xdotool";
+  plat::InstallQtKeyboard();
+  plat::KeyboardState& k = plat::Keyboard();
+  struct Lock {
+    const char* key;
+    std::function<bool()> on;
+  } locks[] = {{"Caps_Lock", k.capsLock}, {"Num_Lock", k.numLock}};
+  for (const Lock& l : locks) {
+    bool before = l.on();
+    std::system((std::string("xdotool key ") + l.key).c_str());
+    EXPECT_TRUE(platformtest::RunUntil([&] { return l.on() != before; })) << l.key;
+    std::system((std::string("xdotool key ") + l.key).c_str());
+    EXPECT_TRUE(platformtest::RunUntil([&] { return l.on() == before; })) << l.key;
+  }
+  for (const char* shift : {"Shift_L", "Shift_R"}) {
+    std::system((std::string("xdotool keydown ") + shift).c_str());
+    EXPECT_TRUE(platformtest::RunUntil([&] { return k.shiftLeft() && k.shiftRight(); })) << shift;
+    std::system((std::string("xdotool keyup ") + shift).c_str());
+    EXPECT_TRUE(platformtest::RunUntil([&] { return !k.shiftLeft() && !k.shiftRight(); })) << shift;
+  }
+  k = plat::KeyboardState{};
+}
+
+}  // namespace
