@@ -4,6 +4,7 @@
 #include <new>
 
 TDG* DG = nullptr;
+TVIName VI_Names[VI_Cnt];
 
 void DG_Alloc() {
   if (DG == nullptr) DG = new TDG;  // default-initialised: not cleared
@@ -17,4 +18,5 @@ void DG_Free() {
 void Day_ResetGlobals() {
   DG_Alloc();
   std::memset(static_cast<void*>(DG), 0, sizeof(TDG));
+  for (TVIName& n : VI_Names) n = TVIName{};
 }
