@@ -52,14 +52,8 @@ bool Files_Delete(const std::string& name) { return plat::DeleteFile(name); }
 
 std::string Files_ChangeExtLower(const std::string& name, const std::string& ext) {
   std::size_t dot = ExtStart(name);
-  std::string changed = (dot == std::string::npos ? name : name.substr(0, dot)) + ext;
-  // Windows-form texts compare without regard to case anyway; a host path keeps its folders'
-  // case, which a case-sensitive file system needs.
-  if (!changed.empty() && changed[0] == '/') {
-    std::size_t at = NameStart(changed);
-    return changed.substr(0, at) + Lower(changed.substr(at));
-  }
-  return Lower(changed);
+  // The path mapping finds existing folders without regard to case, host paths included.
+  return Lower((dot == std::string::npos ? name : name.substr(0, dot)) + ext);
 }
 
 std::string Files_BaseNameLower(const std::string& name) {
