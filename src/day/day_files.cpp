@@ -1,0 +1,153 @@
+#include "day/day_files.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/app_globals.h"
+#include "app/app_type.h"
+#include "app/file_names.h"
+#include "app/folders.h"
+#include "app/logs.h"
+#include "app/number_text.h"
+#include "day/day_globals.h"
+#include "day/day_start.h"
+#include "day/fund_additions.h"
+#include "day/game_names.h"
+#include "platform/file_io.h"
+
+namespace {
+
+constexpr char cDG_Ext[] = ".DG";
+constexpr char cBalls_Ext[] = ".TXT";
+constexpr char cFold_A[] = "A:\\";
+constexpr char cBuiltInCityLetter = 'G';  // of the built-in city "Gorvica"
+constexpr int cBalls_PerLine = 10;
+
+std::string Key8() { return sDayKey.substr(0, 8); }
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    if (UpperAscii(s[s.size() - tail.size() + i]) != UpperAscii(tail[i])) return false;
+  }
+  return true;
+}
+
+// "??????" + letter + "*.DG": six characters, the city letter, anything, ".DG"; hidden names
+// (a leading point) are not day files.
+bool DayFileNameMatches(const std::string& name, char letter) {
+  return name.size() >= 7 + std::strlen(cDG_Ext) && name[0] != '.' && UpperAscii(name[6]) == UpperAscii(letter) &&
+         EndsWithNoCase(name, cDG_Ext);
+}
+
+}  // namespace
+
+std::string DG_DayFilePath() { return Files_Join(cFold_Dg, Key8() + cDG_Ext); }
+std::string DG_KoloFilePath() {
+  return Files_Join(cFold_DMG, sDayKey.substr(2, 6) + ByteHL_Str2Z(DG->Kolo - 1) + cDG_Ext);
+}
+std::string DG_NetFilePath() { return Files_Join(Fold_Net, Key8() + cDG_Ext); }
+std::string DG_AFilePath() { return Files_Join(cFold_A, Key8() + cDG_Ext); }
+std::string DG_BallsFilePath() { return Files_Join(cFold_Bub, Key8() + cBalls_Ext); }
+
+bool DG_Read(const std::string& path) {
+  std::vector<std::uint8_t> image;
+  if (!plat::ReadFile(path, image) || image.size() < TDG_Size) {
+    Log_ReadFailed(path);
+    return false;
+  }
+  std::memcpy(static_cast<void*>(DG), image.data(), TDG_Size);
+  return true;
+}
+
+void DG_Write(const std::string& path) {
+  if (!plat::ReplaceFile(path, DG, TDG_Size)) Log_SaveFailed(path);
+}
+
+bool DG_WriteOk(const std::string& path) { return plat::WriteFile(path, DG, TDG_Size); }
+
+void DG_SaveDay() { DG_Write(DG_DayFilePath()); }
+bool DG_LoadDay() { return DG_Read(DG_DayFilePath()); }
+void DG_SaveKolo() { DG_WriteOk(DG_KoloFilePath()); }
+void DG_SaveNet() { DG_WriteOk(DG_NetFilePath()); }
+
+void DG_SaveA() {
+  const std::string path = DG_AFilePath();
+  if (!DG_WriteOk(path)) Log_SaveFailed(path);
+}
+
+std::string DG_BallsText() {
+  std::string t = std::string(39, '*') + cLog_LineEnd;
+  t += "KOLO                       : " + std::to_string(DG->Kolo) + cLog_LineEnd;
+  t += "Broj izvucenih loptica     : " + std::to_string(DG->BrLop) + cLog_LineEnd;
+  t += std::string("Redosled izvucenih loptica : ") + cLog_LineEnd;
+  const int lineBall = DG->KoloTek.DobLop[Faza_Lin];
+  for (int i = 1; i <= DG->BrLop && i <= DG->Red.kHi; ++i) {
+    // Four places per ball: the number in two, and the line mark "L" in the last place.
+    t += i == lineBall ? ByteHL_Str3(DG->Red[i]) + "L" : ByteHL_Str4(DG->Red[i]);
+    if (i % cBalls_PerLine == 0) t += cLog_LineEnd;
+  }
+  t += cLog_LineEnd;
+  return t;
+}
+
+void DG_WriteBalls(const std::string& path) {
+  if (!plat::AppendText(path, DG_BallsText())) Log_SaveFailed(path);
+}
+
+void DG_SaveBallsTxt() { DG_WriteBalls(DG_BallsFilePath()); }
+
+void DGSave_All() {
+  if (AppType_Get() != AppType_BINGO) return;
+  DG_SaveDay();
+  DG_SaveKolo();
+  VI_Save();
+  DG_SaveNet();
+}
+
+char DG_CityLetter() {
+  const std::string grad = DG->Grad.str();
+  return grad.empty() ? cBuiltInCityLetter : grad[0];
+}
+
+std::vector<std::string> uDGFind_List(const std::string& folder) {
+  Folders_Force(folder, false);
+  const char letter = DG_CityLetter();
+  std::vector<std::string> names;
+  for (const plat::DirEntry& e : plat::ListFolder(folder)) {
+    // An empty file holds no day: taking it would start the day afresh under its name.
+    if (e.isFile && e.size > 0 && e.size % static_cast<std::int64_t>(TDG_Size) == 0 &&
+        DayFileNameMatches(e.name, letter)) {
+      names.push_back(e.name);
+    }
+  }
+  std::sort(names.begin(), names.end(), std::greater<>());  // character codes: latest date, highest shift
+  return names;
+}
+
+std::string uDGFind_Last(const std::string& folder) {
+  const std::vector<std::string> names = uDGFind_List(folder);
+  return names.empty() ? std::string() : names.front();
+}
+
+void uDGFind_First() {
+  bool taken = false;
+  // A day file that cannot be read is passed over for the next newest.
+  for (const std::string& name : uDGFind_List(cFold_Dg)) {
+    if (name.size() < 5 || name < "1001") break;  // the rest sort lower still
+    sDayKey = name;
+    if (DG_LoadDay()) {
+      taken = true;
+      break;
+    }
+  }
+  if (taken) {
+    DG->DanKljuc = sDayKey.substr(0, 12);
+    DG->sDatum = sDayKey.substr(0, 6);
+  } else {
+    DG_FirstStart();
+  }
+  Dodat_Compute();
+}

@@ -1,0 +1,48 @@
+// The day record on disk: the day file (replaced atomically), its round, network and floppy
+// copies, the ball-order text of the finished rounds, and the search for the newest day file.
+#pragma once
+#include <string>
+#include <vector>
+
+// Paths of the current day key sDayKey ("yymmdd" + city letter + shift + ".DG"; key8 = its first 8).
+std::string DG_DayFilePath();    // C:\ZR\Bingo\Arh\Dg\ + key8 + ".DG"
+std::string DG_KoloFilePath();   // C:\ZR\Bingo\Arh\DMG\ + key characters 3..8 + round Kolo - 1 + ".DG"
+std::string DG_NetFilePath();    // Fold_Net\ + key8 + ".DG"
+std::string DG_AFilePath();      // A:\ + key8 + ".DG"
+std::string DG_BallsFilePath();  // C:\ZR\Bingo\Arh\Bub\ + key8 + ".TXT"
+
+// The first record of path into DG; false (and logged) when the file holds no whole record, and
+// then DG is left as it was.
+bool DG_Read(const std::string& path);
+// Replaces path with DG atomically; a failure is logged.
+void DG_Write(const std::string& path);
+// Plain write of DG without a log line; true on success.
+bool DG_WriteOk(const std::string& path);
+
+void DG_SaveDay();
+bool DG_LoadDay();
+// Copies; the round and network copies fail silently.
+void DG_SaveKolo();
+void DG_SaveNet();
+// The floppy copy (its menu command): logged when drive A: cannot be written.
+void DG_SaveA();
+
+// One block of the finished round's ball order appended to path (created when missing), CR LF.
+void DG_WriteBalls(const std::string& path);
+void DG_SaveBallsTxt();
+// The block's text: asterisks, round, ball count, the balls ten to a line ("L" at the line ball).
+std::string DG_BallsText();
+
+// In the normal program mode only: day file, round copy, names for the consoles, network copy.
+void DGSave_All();
+
+// The day files of the city (Grad's first letter) in folder that can hold a day record: plain
+// files "??????" + letter + "*.DG" whose size is a non-zero multiple of the record; newest first.
+std::vector<std::string> uDGFind_List(const std::string& folder);
+// The newest of them (name without folder), or the empty text.
+std::string uDGFind_Last(const std::string& folder);
+// The day start's step: the newest day file that loads, else a first start; then the fund additions.
+void uDGFind_First();
+
+// The letter of the city in the day key: Grad's first letter (the built-in city's when empty).
+char DG_CityLetter();

@@ -1,0 +1,173 @@
+#include "day/day_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/app_globals.h"
+#include "app/app_type.h"
+#include "app/file_names.h"
+#include "day/day_fixture.h"
+#include "day/day_globals.h"
+#include "day/game_names.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DayFilesTest : public daytest::DayTest {
+ protected:
+  void SetUp() override {
+    DayTest::SetUp();
+    DG->Grad = "GORVICA";
+    sDayKey = "260917G0.DG";
+  }
+  // A file of size bytes in a Windows-form folder; byte 8 (Kolo) marks which one was loaded.
+  void MakeFile(const std::string& folder, const std::string& name, std::size_t size, std::uint8_t kolo = 0) {
+    std::vector<char> bytes(size, 0);
+    if (size > 8) bytes[8] = static_cast<char>(kolo);
+    std::ofstream(Host(folder) + "/" + name, std::ios::binary).write(bytes.data(), static_cast<long>(size));
+  }
+  static std::vector<std::uint8_t> Bytes(const std::string& winPath) {
+    std::vector<std::uint8_t> b;
+    plat::ReadFile(winPath, b);
+    return b;
+  }
+  static std::vector<std::uint8_t> Image() {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(DG);
+    return std::vector<std::uint8_t>(p, p + TDG_Size);
+  }
+  void Draw(std::initializer_list<int> balls) {
+    for (int b : balls) DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
+  }
+};
+
+TEST_F(DayFilesTest, NamesOfTheDayFileAndItsCopies) {
+  DG->Kolo = 8;  // round 7 was just closed
+  EXPECT_EQ(DG_DayFilePath(), "C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG");
+  EXPECT_EQ(DG_KoloFilePath(), "C:\\ZR\\Bingo\\Arh\\DMG\\0917G007.DG");
+  EXPECT_EQ(DG_NetFilePath(), "C:\\ZR\\Bingo\\Arh\\Net\\260917G0.DG");
+  EXPECT_EQ(DG_AFilePath(), "A:\\260917G0.DG");
+  EXPECT_EQ(DG_BallsFilePath(), "C:\\ZR\\Bingo\\Arh\\Bub\\260917G0.TXT");
+}
+
+TEST_F(DayFilesTest, DayFileIsTheRecordImageAndLoadsBack) {
+  DG->Kolo = 3;
+  DG->Rsv63870[100] = 7;  // reserved bytes travel too
+  DG_SaveDay();
+  EXPECT_EQ(Bytes(DG_DayFilePath()), Image());
+  const std::vector<std::uint8_t> saved = Image();
+  std::memset(static_cast<void*>(DG), 0, TDG_Size);
+  ASSERT_TRUE(DG_LoadDay());
+  EXPECT_EQ(Image(), saved);
+  EXPECT_TRUE(fs::is_empty(Host(cFold_Dg)) == false);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Host(cFold_Dg)), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(DayFilesTest, ShortDayFileIsNotReadAndLeavesTheRecord) {
+  MakeFile(cFold_Dg, "260917G0.DG", TDG_Size - 1, 9);
+  DG->Kolo = 4;
+  EXPECT_FALSE(DG_LoadDay());
+  EXPECT_EQ(DG->Kolo, 4);
+  EXPECT_NE(DailyLog().find("Neuspesno citanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG"), std::string::npos);
+}
+
+TEST_F(DayFilesTest, FloppyCopyNeedsDriveA) {
+  DG_SaveA();
+  EXPECT_NE(DailyLog().find("Neuspesno snimanje fajla : A:\\260917G0.DG"), std::string::npos);
+  fs::create_directories(root_ + "/A");
+  DG_SaveA();
+  EXPECT_EQ(Bytes("A:\\260917G0.DG"), Image());
+}
+
+TEST_F(DayFilesTest, SaveAllByProgramMode) {
+  DG->Kolo = 8;
+  VI_Defaults();
+  struct Case {
+    std::uint8_t mode;
+    bool copies;
+  };
+  for (Case c : {Case{AppType_REPORT, false}, Case{AppType_SetUp, false}, Case{AppType_BINGO, true}}) {
+    nAppType = c.mode;
+    DGSave_All();
+    EXPECT_EQ(Files_Exists(DG_DayFilePath()), c.copies) << int(c.mode);
+    EXPECT_EQ(Files_Exists(DG_KoloFilePath()), c.copies) << int(c.mode);
+    EXPECT_EQ(Files_Exists(DG_NetFilePath()), c.copies) << int(c.mode);
+    EXPECT_EQ(Files_Exists(File_NetCVI), c.copies) << int(c.mode);
+  }
+  EXPECT_EQ(Bytes(DG_KoloFilePath()), Image());
+  EXPECT_EQ(Bytes(DG_NetFilePath()), Image());
+}
+
+TEST_F(DayFilesTest, BallOrderBlock) {
+  DG->Kolo = 3;
+  Draw({5, 61, 17});
+  DG->KoloTek.DobLop[5] = 2;  // the line confirmed at the second ball
+  const std::string star = std::string(39, '*') + "\r\n";
+  const std::string head = star + "KOLO                       : 3\r\n" + "Broj izvucenih loptica     : 3\r\n" +
+                           "Redosled izvucenih loptica : \r\n";
+  EXPECT_EQ(DG_BallsText(), head + "   5 61L  17\r\n");
+
+  DG->BrLop = 0;
+  DG->Kolo = 12;
+  Draw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 90});
+  DG->KoloTek.DobLop[5] = 90;  // line phase over without a confirmed line: no mark
+  EXPECT_EQ(DG_BallsText(), star + "KOLO                       : 12\r\nBroj izvucenih loptica     : 11\r\n"
+                                   "Redosled izvucenih loptica : \r\n"
+                                   "   1   2   3   4   5   6   7   8   9  10\r\n  90\r\n");
+  DG->BrLop = 10;
+  EXPECT_EQ(DG_BallsText().substr(DG_BallsText().size() - 6), "10\r\n\r\n");  // a whole line, then an empty one
+  DG->BrLop = 0;
+  EXPECT_EQ(DG_BallsText().substr(DG_BallsText().size() - 33), "Redosled izvucenih loptica : \r\n\r\n");
+}
+
+TEST_F(DayFilesTest, BallOrderBlocksAreAppended) {
+  DG->Kolo = 1;
+  Draw({5});
+  DG_SaveBallsTxt();
+  DG->Kolo = 2;
+  DG_SaveBallsTxt();
+  const std::string one = DG_BallsText();
+  EXPECT_EQ(Text(DG_BallsFilePath()).size(), 2 * one.size());
+  EXPECT_EQ(Text(DG_BallsFilePath()).substr(one.size()), one);
+  DG_WriteBalls("Q:\\nowhere\\x.TXT");
+  EXPECT_NE(DailyLog().find("Neuspesno snimanje fajla : Q:\\nowhere\\x.TXT"), std::string::npos);
+}
+
+TEST_F(DayFilesTest, NewestDayFileOfTheCity) {
+  MakeFile(cFold_Dg, "260917G0.DG", TDG_Size);
+  MakeFile(cFold_Dg, "260917G1.DG", TDG_Size);
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G1.DG");
+  MakeFile(cFold_Dg, "260917GA.DG", TDG_Size + 1);   // wrong size
+  MakeFile(cFold_Dg, "260918G0.DG", 0);              // empty: holds no day
+  MakeFile(cFold_Dg, "261001B0.DG", TDG_Size);       // another city
+  MakeFile(cFold_Dg, "261001G0.TXT", TDG_Size);      // not a day file
+  fs::create_directories(Host(cFold_Dg) + "/261002G0.DG");  // a folder
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G1.DG");
+  MakeFile(cFold_Dg, "260917G2.DG", 2 * TDG_Size);  // a whole multiple of the record
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G2.DG");
+  EXPECT_EQ(uDGFind_List(cFold_Dg), (std::vector<std::string>{"260917G2.DG", "260917G1.DG", "260917G0.DG"}));
+  DG->Grad = "BEOGRAD";
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "261001B0.DG");
+  DG->Grad = "NIS";
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "");
+}
+
+TEST_F(DayFilesTest, FirstStepTakesTheNewestFileThatLoads) {
+  MakeFile(cFold_Dg, "260917G0.DG", TDG_Size, 5);
+  MakeFile(cFold_Dg, "260917G1.DG", TDG_Size, 6);
+  // Sorts first but names the day file 260917G9.DG, which is not there: passed over.
+  MakeFile(cFold_Dg, "260917G9X.DG", TDG_Size, 7);
+  MakeFile(cFold_Dg, "260918G0.DG", 0);
+  uDGFind_First();
+  EXPECT_EQ(DG->Kolo, 6);
+  EXPECT_EQ(sDayKey, "260917G1.DG");
+  EXPECT_EQ(DG->DanKljuc.str(), "260917G1.DG");
+  EXPECT_EQ(DG->sDatum.str(), "260917");
+  EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
+}
+
+}  // namespace
