@@ -1,12 +1,12 @@
 #include "app/app_globals.h"
 
-#include "app/dates.h"
 #include "app/file_names.h"
 
 std::string sDayKey;
 std::string sToday;
 bool bTkChkCancel = false;
 std::int32_t WAV_ID = 0;
+TDateSnap Dates_Snap{};
 
 void App_ResetGlobals() {
   sDayKey.clear();

@@ -4,8 +4,6 @@
 #include "app/number_text.h"
 #include "platform/clock.h"
 
-TDateSnap Dates_Snap{};
-
 void Dos_GetDate(std::uint16_t& year, std::uint16_t& month, std::uint16_t& day, std::uint16_t& /*dayOfWeek*/) {
   plat::DateTime t = plat::Now();
   year = static_cast<std::uint16_t>(t.year);

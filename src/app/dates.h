@@ -16,9 +16,6 @@ struct TDateSnap {
   std::uint16_t Hund;
 };
 
-// The snapshot of the last date text (program entry: all 0).
-extern TDateSnap Dates_Snap;
-
 // dayOfWeek is left unchanged.
 void Dos_GetDate(std::uint16_t& year, std::uint16_t& month, std::uint16_t& day, std::uint16_t& dayOfWeek);
 // hundredths is left unchanged.
