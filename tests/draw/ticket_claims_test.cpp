@@ -58,6 +58,16 @@ TEST_F(TicketClaimsTest, LineWinnersAfterTheFirstCountOnlyAtItsBall) {
   EXPECT_EQ(DG->KoloTek.DobLop[Faza_Lin], 15);
 }
 
+TEST_F(TicketClaimsTest, SecondLineAfterAFurtherBallIsNotCounted) {
+  DrawRange(11, 15);
+  DrawRange(21, 24);
+  EXPECT_TRUE(KUG_TkChkLin(1));
+  DG->bLin = 1;
+  Ball(25);
+  EXPECT_TRUE(KUG_TkChkLin(2));
+  EXPECT_EQ(DG->KoloTek.DobCnt[Faza_Lin].CntChk, 1);
+}
+
 TEST_F(TicketClaimsTest, LineRecordingStopsAtFiveAndAtTheRoundEnd) {
   DrawRange(11, 15);
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(KUG_TkChkLin(1));  // the same ticket, recorded again
