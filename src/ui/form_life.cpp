@@ -2,7 +2,13 @@
 
 #include "app/logs.h"
 #include "app/msg_boxes.h"
+#include "day/day_globals.h"
+#include "day/recalc.h"
+#include "day/round_engine.h"
 #include "draw/board_ball_list.h"
+#include "draw/ranking_list.h"
+#include "draw/sold_runs.h"
+#include "draw/ticket_base.h"
 #include "link/link_globals.h"
 #include "platform/program_info.h"
 #include "ui/program_run.h"
@@ -12,11 +18,20 @@ void FormBingo_LogRun() { Log_App(std::string("RUN ") + cApp_Title + " " + plat:
 void FormBingo_LogEnd() { Log_App(std::string("END ") + cApp_Title, true); }
 
 void FormBingo_StartDay() {
+  bool ok = false;
+  TkBase_LoadFile(DG->TkB, ok);
+  Kolo_Sledece();
+  Intervl_Refresh();
+  RL_Make();
   uIzvlW_Ini();
   uKugW_Refresh();
+  DG->ImaPromene = 1;
+  FormBingo_Calc();
+  DG->ImaPromene = 1;  // the first tick recalculates, saves and redraws again
+  RL_Make();
 }
 
-void FormBingo_Calc() {}
+void FormBingo_Calc() { AppMain_Calc(); }
 
 bool FormBingo_CloseQuery() {
   if (!MsgBox_YesNo("Izlazom iz programa iskljucuje se i BUBANJ?")) return false;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/program_info.h"
+#include "platform/qt/qt_boxes.h"
+#include "platform/qt/qt_keyboard.h"
 #include "ui/program_run.h"
 #include "ui/tivarro_application.h"
 
@@ -12,5 +14,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> params;
   for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
   plat::SetCommandParams(std::move(params));
+  plat::InstallQtBoxes();
+  plat::InstallQtKeyboard();
   return MultiRun != 0 ? Program_Run(app) : Program_OneInstance(app);
 }

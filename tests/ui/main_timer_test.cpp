@@ -1,0 +1,67 @@
+// The main timer's tick: recalculation on the refresh flag, the blink phase, the new-day flag.
+#include "ui/main_timer.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "day/day_globals.h"
+#include "ui/form_bingo.h"
+#include "ui/ui_globals.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using uitest::UiTest;
+
+TEST_F(UiTest, TickCounterWrapsAndBlinkAlternates) {
+  nMainTimer_Tick = 997;
+  const int ticks[] = {998, 999, 0, 1};
+  const bool blink[] = {true, false, true, false};
+  for (int i = 0; i < 4; ++i) {
+    MainTimer_Advance();
+    EXPECT_EQ(nMainTimer_Tick, ticks[i]);
+    EXPECT_EQ(Blink, blink[i]);
+  }
+}
+
+TEST_F(UiTest, NewDayFlagClearsOnceTheDayIsUnderWay) {
+  struct Case {
+    std::uint8_t kolo, brLop;
+    std::uint8_t after;
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{1, 1, 0}, Case{2, 0, 0}, Case{0, 0, 1}}) {
+    DG->Kolo = c.kolo;
+    DG->BrLop = c.brLop;
+    DG->bNoviDan = 1;
+    MainTimer_NewDay();
+    EXPECT_EQ(DG->bNoviDan, c.after) << int(c.kolo) << "/" << int(c.brLop);
+  }
+}
+
+TEST_F(UiTest, FirstTickRecalculatesAndClearsTheFlag) {
+  TFormBingo& f = Form();
+  EXPECT_EQ(DG->ImaPromene, 1);  // left set by the creation
+  f.acSettings_MainTimer_OnTimerExecute();
+  EXPECT_EQ(DG->ImaPromene, 0);
+  EXPECT_EQ(nMainTimer_Tick, 1);
+}
+
+TEST_F(UiTest, EnableCommandFlipsTheTimer) {
+  TFormBingo& f = Form();
+  f.ActionList().Action("acSettings_MainTimer_Enable")->trigger();
+  EXPECT_FALSE(f.MainTimer()->isActive());
+  f.ActionListUpdate();
+  EXPECT_FALSE(f.ActionList().Action("acSettings_MainTimer_Enable")->isChecked());
+  f.ActionList().Action("acSettings_MainTimer_Enable")->trigger();
+  EXPECT_TRUE(f.MainTimer()->isActive());
+}
+
+TEST_F(UiTest, IntervalCommandTakesTheBoxValue) {
+  TFormBingo& f = Form();
+  boxes_.inputs.push_back({true, "250"});
+  f.ActionList().Action("acSettings_MainTimer_Interval")->trigger();
+  EXPECT_EQ(f.MainTimer()->interval(), 250);
+  EXPECT_EQ(nMainTimer_Interval, 250);
+}
+
+}  // namespace
