@@ -6,6 +6,7 @@
 #include "app/logs.h"
 #include "app/serial_record.h"
 #include "day/day_globals.h"
+#include "day/day_start.h"
 #include "day/fund_additions.h"
 #include "draw/ticket_base.h"
 #include "draw/ticket_views_start.h"
@@ -31,6 +32,7 @@ void AppIni_Start() {
   uPoint_Ini();
   CfgCOM_Ini();
   CFG_Ini();
+  uDGStart_Run();
 }
 
 void AppIni_Stop() {

@@ -162,6 +162,7 @@ TEST_F(DayFilesTest, FirstStepTakesTheNewestFileThatLoads) {
   // Sorts first but names the day file 260917G9.DG, which is not there: passed over.
   MakeFile(cFold_Dg, "260917G9X.DG", TDG_Size, 7);
   MakeFile(cFold_Dg, "260918G0.DG", 0);
+  MakeFile(cFold_Dg, "260917GA.DG", TDG_Size + 1, 8);  // wrong size
   uDGFind_First();
   EXPECT_EQ(DG->Kolo, 6);
   EXPECT_EQ(sDayKey, "260917G1.DG");
