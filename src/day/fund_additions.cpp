@@ -132,6 +132,11 @@ void Dodat_Compute() {
     q[g] = d.IgreRep[g].Fnd[Kat_BON];
   }
   if (d.Kolo < 1 || d.Kolo > 149) return;
+  // The bonus work rows start from 0 like the others, so a second computation gives the same rows
+  // (they are left alone while no round is closed).
+  if (d.Kolo > 1) {
+    for (int row = kPrevNet; row <= kStart; ++row) Work(row, Kat_BON) = 0;
+  }
   for (int r = 1; r < d.Kolo; ++r) AddRound(r, q);
 }
 

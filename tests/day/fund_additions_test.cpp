@@ -182,6 +182,21 @@ TEST_F(FundAdditions, Round150DoesNothingBeyondTheOpeningFunds) {
   for (int r = 0; r <= 150; ++r) EXPECT_EQ(DG->Dodato[r][Kat_LIN], 0) << r;
 }
 
+// One closed round with a bonus fund raised by hand: the bonus work rows of an earlier computation
+// must not survive into the next one.
+TEST_F(FundAdditions, ComputingAgainAfterTheFirstCloseChangesNothing) {
+  DG->IgreBak[g].Fnd[Kat_BON] = 250;
+  Kolo_Novo();
+  for (int row = 147; row <= 150; ++row) DG->Dodato[row][Kat_BON] = 11;
+  Round(g, 730, 12, 50, 10);
+  Dodat_Compute();
+  const auto image = Image();
+  Dodat_Compute();
+  EXPECT_EQ(Image(), image);
+  EXPECT_EQ(DG->Dodato[150][Kat_BON], 250);
+  EXPECT_EQ(DG->Dodato[148][Kat_BON], 0);
+}
+
 TEST_F(FundAdditions, ComputingAgainChangesNothing) {
   Round(g, 730, 12, 30, 10);
   DG->IgreBak[g].Fnd[Kat_BIN] += 400;
