@@ -12,7 +12,6 @@ constexpr const char* cMainWindowClass = "TFormBingo";
 
 int Program_Run(TApplication& app) {
   app.setApplicationName(cApp_Title);
-  app.setApplicationDisplayName(cApp_Title);
   auto form = std::make_unique<TFormBingo>();
   form->show();
   const int rc = app.exec();

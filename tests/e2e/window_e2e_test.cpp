@@ -1,0 +1,181 @@
+// The real program on a temporary root under its own X server: a sold round, balls typed into the
+// ball field (one taken back, one refused), F9 with two yes answers; then the files it left.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "app/config_record.h"
+#include "day/day_record.h"
+#include "draw/board_ball_list.h"
+#include "draw/ticket_maker.h"
+#include "x_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* cMainTitle = "^Tivarro System 2018$";
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class WindowE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!e2e::OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    char tmpl[] = "/tmp/tivarro-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    bingo_ = root_ / "C/ZR/Bingo";
+    for (const char* d : {"C/ZR/Bingo/Arh/CfgW", "C/ZR/Wav", "D/ZR"}) fs::create_directories(root_ / d);
+    fs::copy_file(TIVARRO_EXE, bingo_ / "tivarro");
+    const char* names[4] = {"A1944.3x5", "A5952.3x5", "A2000.3x5", "A6000.3x5"};
+    for (int b = 0; b < 4; ++b) {
+      const auto tk = TkMaker_Make(CFG_TkB_CntDefault[b], 100 + b);
+      std::ofstream out(bingo_ / "Arh/CfgW" / names[b], std::ios::binary);
+      out.write(reinterpret_cast<const char*>(tk.data()), static_cast<std::streamsize>(tk.size() * sizeof(TTiket)));
+    }
+    setenv("TIVARRO_ROOT", root_.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    x_ = std::make_unique<e2e::XServer>();
+    ASSERT_TRUE(x_->ok()) << "Xvfb did not start";
+  }
+  void TearDown() override {
+    x_.reset();
+    std::error_code ec;
+    if (!root_.empty() && !getenv("TIVARRO_E2E_KEEP")) fs::remove_all(root_, ec);
+  }
+
+  std::string Xdo(std::vector<std::string> args) {
+    std::string out;
+    args.insert(args.begin(), "xdotool");
+    args.insert(args.begin(), {"timeout", "20"});
+    e2e::Run(args, &out);
+    return out.substr(0, out.find('\n'));
+  }
+  // Waits for a visible window whose title matches, gives it the keyboard; its id.
+  std::string Focus(const char* title) {
+    const std::string id = Xdo({"search", "--sync", "--onlyvisible", "--name", title});
+    if (!id.empty()) Xdo({"windowfocus", "--sync", id});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return id;
+  }
+  void Keys(std::initializer_list<const char*> keys) {
+    for (const char* k : keys) {
+      Xdo({"key", "--clearmodifiers", k});
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+  }
+  void Ball(const std::string& text) {
+    Focus(cMainTitle);
+    for (char ch : text) Keys({ch == '-' ? "minus" : std::string(1, ch).c_str()});
+    Keys({"Return"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  // F9 and yes to both drum questions; the program's exit code.
+  int Close(pid_t pid) {
+    Focus(cMainTitle);
+    Keys({"F9"});
+    for (int i = 0; i < 2; ++i) {
+      if (Focus("^Bingo$").empty()) break;
+      Keys({"Return"});
+    }
+    return e2e::WaitEnd(pid, 30);
+  }
+  pid_t StartProgram() {
+    const pid_t pid = e2e::Start({"./tivarro"}, bingo_.string());
+    EXPECT_FALSE(Focus(cMainTitle).empty()) << "no main window";
+    return pid;
+  }
+  fs::path DayFile() const {
+    for (const auto& e : fs::directory_iterator(bingo_ / "Arh/Dg"))
+      if (e.path().extension() == ".DG" && fs::file_size(e.path()) == sizeof(TDG)) return e.path();
+    return {};
+  }
+  TDG ReadDay() const {
+    TDG dg;
+    const std::string s = ReadAll(DayFile());
+    EXPECT_EQ(s.size(), sizeof(TDG));
+    std::memcpy(&dg, s.data(), std::min(s.size(), sizeof dg));
+    return dg;
+  }
+
+  fs::path root_, bingo_;
+  std::unique_ptr<e2e::XServer> x_;
+};
+
+TEST_F(WindowE2E, BallsTypedIntoASoldRoundReachTheFiles) {
+  // A first start makes the day file; the window's start opens round 1.
+  const pid_t first = StartProgram();
+  ASSERT_EQ(Close(first), 0);
+  ASSERT_FALSE(DayFile().empty());
+
+  // Seller 1 sells tickets 1..18 of the round.
+  TDG dg = ReadDay();
+  ASSERT_EQ(dg.Kolo, 1);
+  dg.KoloTek.ProBlok.Ser[0] = 1;
+  dg.KoloTek.ProBlok.Poc[0] = 1;
+  dg.KoloTek.ProBlok.End[0] = 19;
+  dg.KoloTek.ProBlok.Sold[0] = 18;
+  dg.KoloTek.Kat[Kat_PRO] = 18;
+  {
+    std::ofstream out(DayFile(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&dg), sizeof dg);
+  }
+
+  const pid_t run = StartProgram();
+  Ball("7");
+  Ball("12");
+  Ball("-7");
+  Ball("95");
+  ASSERT_FALSE(Focus("^Pogresan unos!$").empty()) << "no box for the refused ball";
+  Keys({"Return"});
+  ASSERT_EQ(Close(run), 0);
+
+  const std::string kug = ReadAll(bingo_ / "Arh/CfgW/Kugle.dat");
+  ASSERT_EQ(kug.size(), 454u);
+  TKugW_Rec k;
+  std::memcpy(&k, kug.data(), sizeof k);
+  EXPECT_EQ(k.Cnt, 1);
+  EXPECT_EQ(k.Last, 12);
+  EXPECT_EQ(k.Red[0], 12);
+  EXPECT_EQ(k.Izv[11], 1);
+  EXPECT_EQ(k.Izv[6], 0);
+  EXPECT_EQ(k.CancelCnt, 1);
+  EXPECT_EQ(k.Cancel[0], 7);
+
+  dg = ReadDay();
+  EXPECT_EQ(dg.BrLop, 1);
+  EXPECT_EQ(dg.Red[1], 12);
+  EXPECT_EQ(dg.Izv[12], 1);
+  EXPECT_EQ(dg.Izv[7], 0);
+  EXPECT_EQ(dg.BrBrisanih, 1);
+  EXPECT_EQ(dg.Brisane[1], 7);
+  EXPECT_EQ(dg.Kug, -7);
+
+  std::string log;
+  for (const auto& e : fs::directory_iterator(bingo_ / "Arh/Log"))
+    if (e.path().extension() == ".Txt") log += ReadAll(e.path());
+  const auto k7 = log.find("> K 7\r\n");
+  const auto k12 = log.find("> K 12\r\n");
+  const auto km7 = log.find("> K -7\r\n");
+  ASSERT_NE(k7, std::string::npos) << log;
+  ASSERT_NE(k12, std::string::npos);
+  ASSERT_NE(km7, std::string::npos);
+  EXPECT_LT(k7, k12);
+  EXPECT_LT(k12, km7);
+  EXPECT_EQ(log.find("K 95"), std::string::npos);
+  const std::string app = ReadAll(bingo_ / "Arh/Log/LogApp.txt");
+  EXPECT_NE(app.rfind("END Tivarro"), std::string::npos);
+}
+
+}  // namespace
