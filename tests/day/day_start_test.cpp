@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_globals.h"
+#include "app/app_start.h"
 #include "app/file_names.h"
 #include "day/day_files.h"
 #include "day/day_fixture.h"
@@ -149,6 +150,16 @@ TEST_F(DayStartTest, SecondStartLoadsTheDayFileBackUnchanged) {
   EXPECT_EQ(loaded, first);
   WindowStart();
   EXPECT_EQ(Bytes(DG_DayFilePath()), first);
+}
+
+TEST_F(DayStartTest, ApplicationStartEndsWithTheDayStart) {
+  AppIni_Start();
+  EXPECT_EQ(DG->DanKljuc.str(), cToday);
+  const std::string log = DailyLog();
+  const std::size_t cfg = log.find("CFG_Ini");
+  ASSERT_NE(cfg, std::string::npos);
+  EXPECT_GT(log.find("Ucitava se: FillChar (DG,0)&(BubTepor)..."), cfg);
+  EXPECT_NE(log.find("Ucitan  je: ImaPromene i NextF3."), std::string::npos);
 }
 
 TEST_F(DayStartTest, ProgramNamedCStartsNoDay) {
