@@ -150,6 +150,27 @@ TEST_F(StakeSplit, GiftsJoinTheFundInForce) {
   EXPECT_EQ(K().Ispl[Kat_LN2], 172);
 }
 
+// A stake of 2 at 95 %: 1.9 less 0.4 sits on the half. The bonus subtracts the extended literal and
+// rounds up; the jackpot part subtracts CFG.Sub_JP, a Double a little above 0.4, and rounds down.
+TEST_F(StakeSplit, EachSubtractedConstantInItsOwnPrecision) {
+  TVIParam& t = Tek();
+  t.Cen = 1;
+  t.Deli = 0;
+  t.TkTb = 0;
+  for (int k = Kat_LIN; k <= Kat_pJ3; ++k) t.Prc[k] = 0;
+  t.Prc[Kat_BON] = 95;
+  t.Prc[Kat_pJ1] = 95;
+  Sell(2);
+  EXPECT_EQ(K().Kat[Kat_UPL], 2);
+  EXPECT_EQ(K().Kat[Kat_BON], 2);
+  EXPECT_EQ(K().Kat[Kat_pJ1], 1);
+  EXPECT_EQ(K().Kat[Kat_KLB], -1);
+  CFG.Sub_JP = 0.3;
+  Kolo_Obracun();
+  EXPECT_EQ(K().Kat[Kat_pJ1], 2);
+  EXPECT_EQ(K().Kat[Kat_BON], 2);  // the literal does not follow the configuration
+}
+
 TEST_F(StakeSplit, JackpotPercentOfTheStake) {
   CFG.JPT_Prc[g] = 3;
   Sell(730, 10);
