@@ -1,5 +1,8 @@
 #include "day/day_globals.h"
 
+#include "day/day_sums.h"
+#include "day/fund_additions.h"
+
 #include <cstring>
 #include <new>
 
@@ -18,5 +21,7 @@ void DG_Free() {
 void Day_ResetGlobals() {
   DG_Alloc();
   std::memset(static_cast<void*>(DG), 0, sizeof(TDG));
+  Dodat_ResetGlobals();
+  DaySum_ResetGlobals();
   for (TVIName& n : VI_Names) n = TVIName{};
 }
