@@ -234,7 +234,7 @@ bool RezDef_Read(const std::string& text) {
     if (!RezDef_ParseLine(line, l)) return false;
     RezDef_ToTable(l, g++);
   }
-  return true;
+  return g > 0;  // an empty file would leave every game type without price or maximum balls
 }
 
 void RezDef_Defaults() {

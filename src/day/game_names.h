@@ -28,7 +28,7 @@ std::uint8_t VI_FindSlot(int k);
 // and AutoMxL), or installs and writes the built-in defaults when it cannot be read.
 void RezDef_Ini();
 // Reads the defaults file's text: one line of 27 whole numbers per game type, at most 15 lines.
-// False when a line holds fewer than 27 whole numbers.
+// False when a line holds fewer than 27 whole numbers, or no line does.
 bool RezDef_Read(const std::string& text);
 // The built-in defaults into IgreTek, JPInk and AutoMxL (all 15 game types), then RezDef_Write.
 void RezDef_Defaults();

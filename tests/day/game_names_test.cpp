@@ -165,10 +165,12 @@ TEST_F(RezDefTest, LongOrGarbledFiles) {
   EXPECT_EQ(DG->IgreTek[14].Cen, 10);
   EXPECT_EQ(DG->IgreTek[0].Cen, 0);
 
-  ASSERT_TRUE(plat::WriteText(File_RezDefW, "   10  0  x\r\n"));
-  RezDef_Ini();  // unreadable: the defaults again, and the file rewritten
-  EXPECT_EQ(CrLfLines(Text(File_RezDefW)).size(), 14u);
-  EXPECT_EQ(DG->IgreTek[1].Prc[Kat_BIN], 50);
+  for (const char* bad : {"   10  0  x\r\n", ""}) {
+    ASSERT_TRUE(plat::WriteText(File_RezDefW, bad));
+    RezDef_Ini();  // unreadable or empty: the defaults again, and the file rewritten
+    EXPECT_EQ(CrLfLines(Text(File_RezDefW)).size(), 14u);
+    EXPECT_EQ(DG->IgreTek[1].Prc[Kat_BIN], 50);
+  }
 }
 
 }  // namespace
