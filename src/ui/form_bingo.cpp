@@ -27,6 +27,7 @@
 #include "ui/ball_field.h"
 #include "ui/form_life.h"
 #include "ui/main_timer.h"
+#include "ui/menu_state.h"
 #include "ui/number_board.h"
 #include "ui/tivarro_application.h"
 #include "ui/ui_globals.h"
@@ -184,8 +185,17 @@ void TFormBingo::AppEventsIdle() {
 }
 
 void TFormBingo::ActionListUpdate() {
-  if (QAction* a = actions_.Action("acSettings_MainTimer_Enable"); a && a->isChecked() != mainTimer_->isActive())
-    a->setChecked(mainTimer_->isActive());
+  auto check = [this](const std::string& name, bool on) {
+    if (QAction* a = actions_.Action(name); a && a->isChecked() != on) a->setChecked(on);
+  };
+  check("acSettings_MainTimer_Enable", mainTimer_->isActive());
+  if (!DG) return;
+  for (const TMenuSwitch& s : MenuState_Switches()) check(s.action, s.checked());
+  for (const TMenuGroup& g : MenuState_Groups()) {
+    const int k = MenuState_Checked(g);
+    if (k < 0) continue;
+    for (int i = 0; i < static_cast<int>(g.members.size()); ++i) check(g.members[i], i == k);
+  }
 }
 
 void TFormBingo::acFile_MainRefresh() {

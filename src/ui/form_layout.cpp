@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -23,6 +25,21 @@ namespace {
 
 const QColor cSkyBlue(166, 202, 240);
 const QColor cOlive(128, 128, 0);
+
+// The sky-blue client area; the visible colour-key panel is left unpainted, so it is see-through.
+class TClientArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QRegion paint(rect());
+    if (auto* spy = findChild<QWidget*>("Panel_SPY"); spy && spy->isVisible()) paint -= spy->geometry();
+    QPainter p(this);
+    p.setClipRegion(paint);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+  }
+};
 
 template <typename T>
 T* Place(T* w, const char* name, int x, int y, int wd, int ht) {
@@ -192,9 +209,12 @@ void BuildWaiting(QWidget* client) {
 }  // namespace
 
 void TFormBingo::BuildLayout() {
-  client_ = new QWidget(this);
+  // The window is translucent so that the colour-key panel shows what lies behind it.
+  setAttribute(Qt::WA_TranslucentBackground);
+  menuBar()->setAutoFillBackground(true);
+  statusBar()->setAutoFillBackground(true);
+  client_ = new TClientArea(this);
   client_->setObjectName("Client");
-  client_->setAutoFillBackground(true);
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, cSkyBlue);
   client_->setPalette(pal);
