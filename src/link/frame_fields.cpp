@@ -6,6 +6,12 @@
 #include "link/link_globals.h"
 #include "link/protocol_table.h"
 
+std::int64_t Frame_PairsMod(int pairs) {
+  std::int64_t m = 1;
+  for (int i = 0; i < pairs; ++i) m *= 100;
+  return m;
+}
+
 std::uint8_t& Frame_At(int n, int b) { return Frames[n - 1][b - 1]; }
 
 void Frame_Begin(int n, bool blankFill) {
@@ -32,13 +38,7 @@ void Protokl_PutBCD(int n, int pos, int pairs, std::int64_t value, int pad) {
   for (auto& x : d) x = padDigit;
 
   std::int64_t v = value < 0 ? -value : value;
-  if (pairs >= 1 && pairs <= 4) {
-    std::int64_t mod = 1;
-    for (int i = 0; i < pairs; ++i) mod *= 100;
-    v %= mod;
-  } else {
-    v = 0;
-  }
+  v = (pairs >= 1 && pairs <= 4) ? v % Frame_PairsMod(pairs) : 0;
   int filled = 0;
   while (v > 0 && filled < 2 * pairs) {
     d[++filled] = static_cast<std::uint8_t>(v % 10);

@@ -8,6 +8,9 @@ inline constexpr int kPadBlank = 10;  // unfilled digits are blank (nibble A)
 inline constexpr int kPadCount = 11;  // nibble B, and a zero units pair shows one 0
 inline constexpr int kPadCent = 12;   // blank, at least three digits for a cent board
 
+// 10^(2 x pairs): the numbers a field of that many pairs can show.
+std::int64_t Frame_PairsMod(int pairs);
+
 // Byte b (1..48) of frame n (1..10).
 std::uint8_t& Frame_At(int n, int b);
 

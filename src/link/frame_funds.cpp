@@ -37,7 +37,7 @@ void Fnd_Write(int n, int e, const TFndEntry& v) {
   const int pairs = Frm_AmountPairs();
   const int pos = 2 + e * (pairs + 1);
   Protokl_PutBCD(n, pos, 1, Frm_Mod(v.ball, 100), kPadBlank);
-  Protokl_PutBCD(n, pos + 1, pairs, Frm_Mod(v.amount, Frm_PairsMod(pairs)), Frm_AmountPad());
+  Protokl_PutBCD(n, pos + 1, pairs, Frm_Mod(v.amount, Frame_PairsMod(pairs)), Frm_AmountPad());
 }
 
 // The super premiums on the first three entries of frame 3.
@@ -149,7 +149,7 @@ void FrmPRO_Make() {
   Frame_Begin(n, true);
   const bool wide = Protokl_Row().bWide != 0;
   const int pairs = wide ? 3 : 2;
-  const std::int64_t m = Frm_PairsMod(pairs);
+  const std::int64_t m = Frame_PairsMod(pairs);
   const TPROBlok& tek = DG->KoloTek.ProBlok;
   const TPROBlok& last = DG->KoloLast.ProBlok;
   const bool noBall = DG->BrLop == 0;
@@ -167,7 +167,7 @@ void FrmPRO_Make() {
       lastTk = 0;
     }
     if (Frm_Test()) {
-      const std::int64_t t = Frm_Mod(static_cast<std::int64_t>(DG->Kug) * 101000001 + DG->Kug * 100, INT64_MAX);
+      const std::int64_t t = Frm_Abs(static_cast<std::int64_t>(DG->Kug) * 101000001 + DG->Kug * 100);
       first = lastTk = t % m;
       series = t % 100;
     }

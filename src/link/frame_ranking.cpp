@@ -24,7 +24,7 @@ struct TRlLayout {
 
 TRlLayout Rl_Layout() {
   const int p = Protokl_Row().bWide ? 3 : 2;
-  return {p, Frm_PairsMod(p)};
+  return {p, Frame_PairsMod(p)};
 }
 
 // The best level with its count, then up to two further levels that hold tickets.

@@ -1,7 +1,5 @@
 #include "link/frame_values.h"
 
-#include <cstdint>
-
 #include "app/config_record.h"
 #include "day/day_globals.h"
 #include "link/frame_fields.h"
@@ -26,14 +24,10 @@ std::int32_t Frm_TicketsSold() {
 
 bool Frm_Test() { return bInfoTblTest != 0; }
 
-std::int64_t Frm_TestAmount() { return Frm_Mod(static_cast<std::int64_t>(DG->Kug) * 10101, INT64_MAX); }
+std::int64_t Frm_TestAmount() { return Frm_Abs(static_cast<std::int64_t>(DG->Kug) * 10101); }
 
 int Frm_Ball(int v) { return (v >= 1 && v <= 90) ? v : 0; }
 
-std::int64_t Frm_Mod(std::int64_t v, std::int64_t m) { return (v < 0 ? -v : v) % m; }
+std::int64_t Frm_Abs(std::int64_t v) { return v < 0 ? -v : v; }
 
-std::int64_t Frm_PairsMod(int pairs) {
-  std::int64_t m = 1;
-  for (int i = 0; i < pairs; ++i) m *= 100;
-  return m;
-}
+std::int64_t Frm_Mod(std::int64_t v, std::int64_t m) { return Frm_Abs(v) % m; }

@@ -20,7 +20,6 @@ bool Frm_Test();
 std::int64_t Frm_TestAmount();
 // v when it is a ball 1..90, else 0.
 int Frm_Ball(int v);
-// |v| mod m.
+// |v| and |v| mod m.
+std::int64_t Frm_Abs(std::int64_t v);
 std::int64_t Frm_Mod(std::int64_t v, std::int64_t m);
-// 10^(2 x pairs).
-std::int64_t Frm_PairsMod(int pairs);
