@@ -1,5 +1,6 @@
 #include "day/round_engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/config_record.h"
@@ -34,7 +35,8 @@ void AutoMxL_Step() {
   const int k = a.nZa;
   if (k < Kat_LIN || k > Kat_BIN) return;  // a rule from a damaged file names no category
   TVIParam& t = d.IgreTek[g];
-  if (a.nNa == 0) t.MxL[k] = static_cast<std::uint8_t>(d.IgreBak[g].MxL[k] + a.nPlus1);
+  // 90 already means no limit; going on past it would wrap the byte round to a limit that pays nothing.
+  if (a.nNa == 0) t.MxL[k] = static_cast<std::uint8_t>(std::min(d.IgreBak[g].MxL[k] + a.nPlus1, 90));
   if (d.IgreBak[g].Fnd[k] < d.IgreDan[g].Fnd[k]) t.MxL[k] = d.IgreDan[g].MxL[k];
 }
 

@@ -179,6 +179,17 @@ TEST_F(RoundEngine, MaximumBallOneStepUpPerRoundUntilTheFundFallsBelowTheFloor) 
   EXPECT_EQ(DG->IgreTek[g].MxL[Kat_BON], 40);
 }
 
+TEST_F(RoundEngine, MaximumBallStepsStopAtNoLimit) {
+  DG->AutoMxL[g].nZa = Kat_LN2;
+  DG->AutoMxL[g].nPlus1 = 3;
+  DG->IgreBak[g].MxL[Kat_LN2] = 88;
+  Kolo_Novo();
+  EXPECT_EQ(DG->IgreTek[g].MxL[Kat_LN2], 90);
+  DG->IgreBak[g].MxL[Kat_LN2] = 254;  // from a day file of an earlier build
+  Kolo_Novo();
+  EXPECT_EQ(DG->IgreTek[g].MxL[Kat_LN2], 90);
+}
+
 TEST_F(RoundEngine, AStoredCategory9BecomesTheBonusAtTheClose) {
   DG->AutoMxL[g].nZa = 9;
   Round(g, 100, 10, 30);
