@@ -18,6 +18,7 @@
 #include "app/logs.h"
 #include "app/number_text.h"
 #include "day/day_globals.h"
+#include "day/game_names.h"
 #include "draw/board_ball_list.h"
 #include "link/link_globals.h"
 #include "platform/clock.h"
@@ -176,6 +177,7 @@ void TFormBingo::AppEventsIdle() {
     SetText(status_[2], DG->Grad.str());
     SetText(status_[3], DG->DanKljuc.str());
     SetText(status_[4], IntToStr0(DG->Kolo));
+    SetText(status_[5], VI_Code(DG->KoloTek.VI));
     SetText(status_[6], DG->TkB < 4 ? cTkBaseFile[DG->TkB] : "");
   }
   const plat::DateTime t = plat::Now();

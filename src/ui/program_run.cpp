@@ -2,26 +2,37 @@
 
 #include <memory>
 
+#include "platform/qt/single_instance.h"
 #include "ui/form_bingo.h"
 #include "ui/tivarro_application.h"
 
 namespace {
-// The window class the guard looks for.
-constexpr const char* cMainWindowClass = "TFormBingo";
-}  // namespace
 
-int Program_Run(TApplication& app) {
+int RunWindows(TApplication& app, bool serveOthers) {
   app.setApplicationName(cApp_Title);
   auto form = std::make_unique<TFormBingo>();
+  if (serveOthers) {
+    TFormBingo* f = form.get();
+    plat::ServeInstance([f] {
+      if (!f->isVisible()) f->show();
+      f->raise();
+      f->activateWindow();
+    });
+  }
   form->show();
   const int rc = app.exec();
+  if (serveOthers) plat::StopServingInstance();
   form.reset();  // the destruction sequence: stop, INI file, "END "
   return rc;
 }
 
+}  // namespace
+
+int Program_Run(TApplication& app) { return RunWindows(app, false); }
+
 int Program_OneInstance(TApplication& app) {
-  (void)cMainWindowClass;
-  return Program_Run(app);
+  if (plat::OtherInstanceRunning()) return 0;
+  return RunWindows(app, true);
 }
 
 void Program_Terminate() { QApplication::quit(); }

@@ -15,6 +15,8 @@
 #include "app/config_record.h"
 #include "day/day_globals.h"
 #include "link/link_globals.h"
+#include "platform/qt/single_instance.h"
+#include "ui/program_run.h"
 #include "ui/tivarro_application.h"
 #include "ui_fixture.h"
 
@@ -173,6 +175,20 @@ TEST_F(UiTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_NO_THROW(QApplication::sendEvent(&t, &e));
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].text, "Disk full");
+}
+
+}  // namespace
+
+namespace {
+
+using uitest::UiTest;
+
+TEST_F(UiTest, SecondCopyUnderTheGuardWritesNothing) {
+  plat::ServeInstance([] {});
+  EXPECT_EQ(Program_OneInstance(uitest::App()), 0);
+  plat::StopServingInstance();
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/C/ZR/Bingo/Arh"));
+  EXPECT_EQ(FormBingo, nullptr);
 }
 
 }  // namespace
