@@ -1,0 +1,91 @@
+#include "platform/qt/sdl_sound.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/sound.h"
+#include "platform/wav_file.h"
+
+namespace plat {
+namespace {
+
+struct Playing {
+  SDL_AudioDeviceID device = 0;
+  long long endsAt = 0;  // TickMs when the last sample has left the device
+};
+
+Playing gPlaying;
+bool gAudioUp = false;
+
+SDL_AudioFormat SdlFormat(WavSound::Sample s) {
+  static constexpr SDL_AudioFormat kFormats[] = {AUDIO_U8, AUDIO_S16LSB, AUDIO_S32LSB, AUDIO_F32LSB};
+  return kFormats[static_cast<int>(s)];
+}
+
+bool AudioUp() {
+  if (!gAudioUp) gAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  return gAudioUp;
+}
+
+bool IsPlaying() {
+  if (!gPlaying.device) return false;
+  return SDL_GetQueuedAudioSize(gPlaying.device) > 0 || TickMs() < gPlaying.endsAt;
+}
+
+void Stop() {
+  if (gPlaying.device) SDL_CloseAudioDevice(gPlaying.device);
+  gPlaying = Playing{};
+}
+
+void WaitForEnd() {
+  while (IsPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  Stop();
+}
+
+// Opens a device for the sound and queues it; false when no device can be had.
+bool Start(const WavSound& wav) {
+  SDL_AudioSpec want{};
+  want.freq = wav.rate;
+  want.format = SdlFormat(wav.sample);
+  want.channels = static_cast<Uint8>(wav.channels);
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!dev) return false;
+  if (SDL_QueueAudio(dev, wav.data.data(), static_cast<Uint32>(wav.data.size())) != 0) {
+    SDL_CloseAudioDevice(dev);
+    return false;
+  }
+  SDL_PauseAudioDevice(dev, 0);
+  long long bufferMs = have.freq ? static_cast<long long>(have.samples) * 1000 / have.freq : 0;
+  gPlaying.device = dev;
+  gPlaying.endsAt = TickMs() + wav.DurationMs() + bufferMs;
+  return true;
+}
+
+}  // namespace
+
+bool SdlPlaySound(const std::string& winPath, std::uint32_t flags) {
+  if (!AudioUp()) return false;
+  if ((flags & SND_NOSTOP) && IsPlaying()) return false;
+  Stop();  // a new sound cuts the one playing
+  std::vector<std::uint8_t> file;
+  WavSound wav;
+  if (winPath.empty() || !ReadFile(winPath, file) || !ParseWav(file, wav)) return false;
+  if (!Start(wav)) return false;  // no device, or the device is busy (SND_NOWAIT fails here too)
+  if (!(flags & SND_ASYNC)) WaitForEnd();
+  return true;
+}
+
+void InstallSdlSound() { SetSoundPlayer(SdlPlaySound); }
+
+void ShutdownSdlSound() {
+  Stop();
+  if (gAudioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  gAudioUp = false;
+}
+
+}  // namespace plat
