@@ -13,7 +13,6 @@ TCFG CFG{};
 namespace {
 
 // The fixed tag written by the defaults; nothing reads it back.
-constexpr char cCFG_Tag[] = "C2";
 
 enum class Norm { ByteMod, IntAbsMod, DoubleAbs };
 

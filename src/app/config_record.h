@@ -190,6 +190,9 @@ static_assert(offsetof(TCFG, Rsv235) == 235);
 // The configuration of the run: zeros until CFG_Ini.
 extern TCFG CFG;
 
+// The fixed tag of the record.
+inline constexpr char cCFG_Tag[] = "C2";
+
 // The built-in ticket counts of the four ticket bases.
 inline constexpr std::uint16_t CFG_TkB_CntDefault[4] = {1944, 5952, 2000, 24192};
 

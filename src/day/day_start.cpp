@@ -61,7 +61,8 @@ void Start_SuperPremiums() {
 void Start_FindDay() {
   uDGFind_First();
   if (DG->TkB > 3) DG->TkB = 0;
-  if (DG->BrLop == 0) BubTepor.Restart = 0;
+  // The restart marker stays 2 until the first round closes, with or without drawn balls: the
+  // drum frame's mode and the boards' drawn bitmap read it that way.
 }
 
 void Start_TicketBase() { CFG.TkB_Ok[DG->TkB] = TkBase_Load() ? 1 : 0; }
@@ -94,14 +95,7 @@ constexpr TStartStep cStartSteps[] = {
     {"ImaPromene i NextF3", Start_ClearFlags, false},
 };
 
-// CFG.Tag := the fixed tag, the one the defaults write (kept in one place, the configuration).
-void Cfg_SetTag() {
-  const TCFG keep = CFG;
-  CFG_Defaults();
-  const ShortStr<2> tag = CFG.Tag;
-  CFG = keep;
-  CFG.Tag = tag;
-}
+void Cfg_SetTag() { CFG.Tag = cCFG_Tag; }
 
 // Two decimal digits of the day key from position at; false when they are not a number.
 bool KeyNumber(const std::string& key, std::size_t at, std::int32_t& v) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "draw/ranking_list.h"
+
 TTkBase* BazaTik = nullptr;
 std::uint8_t KugIzv[Kug_Max + 1] = {};
 std::uint8_t KugJoker = 0;
@@ -13,4 +15,5 @@ void Draw_ResetGlobals() {
   KugJoker = 0;
   uKugW_Clear();
   uKugW_SetBoard(nullptr);
+  RL_ResetGlobals();
 }

@@ -99,7 +99,7 @@ TEST_F(DayStartTest, FirstStartOnAnEmptyRoot) {
   EXPECT_EQ(DG->PROTkB[2].End[5], 1);
   EXPECT_EQ(BubTepor.AltN, 1);
   EXPECT_EQ(BubTepor.Enable, 1);
-  EXPECT_EQ(BubTepor.Restart, 0);  // no ball drawn
+  EXPECT_EQ(BubTepor.Restart, 2);  // kept until the first round closes
   EXPECT_EQ(VI_Code(10), "J2");
   EXPECT_EQ(nProtokol, 8);
 
