@@ -23,7 +23,7 @@ std::vector<std::string> LoadLines(const std::string& path) {
   std::vector<std::string> lines;
   std::string text;
   if (!ReadText(path, text)) return lines;
-  std::size_t start = 0;
+  std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // an editor's UTF-8 mark
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();

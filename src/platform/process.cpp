@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -54,8 +55,19 @@ bool RunProgram(const std::vector<std::string>& argv, bool wait, bool mapPaths) 
   std::vector<char*> cargs;
   for (std::string& a : args) cargs.push_back(a.data());
   cargs.push_back(nullptr);
+  // The child starts with default signal handling and nothing blocked, whatever this thread has.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  if (posix_spawnp(&pid, cargs[0], nullptr, nullptr, cargs.data(), environ) != 0) return false;
+  int failed = posix_spawnp(&pid, cargs[0], nullptr, &attr, cargs.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  if (failed) return false;
   if (wait) WaitFor(pid);
   else std::thread([pid] { WaitFor(pid); }).detach();  // reaped when it ends: no zombies
   return true;

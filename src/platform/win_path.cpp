@@ -100,23 +100,26 @@ void SetRootFolder(const std::string& hostPath) {
 
 std::string HostPath(std::string_view winPath) {
   std::string host;
-  std::string floor;  // ".." never climbs above a drive's folder
+  std::string floor;  // below a drive ".." stops at the drive's folder; elsewhere it is the host's
   std::string_view rest = winPath;
-  bool hasDrive = winPath.size() >= 2 && winPath[1] == ':' &&
-                  ((winPath[0] >= 'A' && winPath[0] <= 'Z') || (winPath[0] >= 'a' && winPath[0] <= 'z'));
-  if (hasDrive) {
-    host = RootFolder() + "/" + UpCase(winPath[0]);
-    floor = host;
+  bool drive = winPath.size() >= 2 && winPath[1] == ':' &&
+               ((winPath[0] >= 'A' && winPath[0] <= 'Z') || (winPath[0] >= 'a' && winPath[0] <= 'z'));
+  if (drive) {
+    host = floor = RootFolder() + "/" + UpCase(winPath[0]);
     rest = winPath.substr(2);
   } else if (!winPath.empty() && winPath[0] == '/') {
     host = "/";  // already a host path (the program outside the root, a temporary folder)
+  } else if (!winPath.empty() && winPath[0] == '\\') {
+    // The top of the current folder's drive.
+    std::string cwd = WinForm(CurrentFolder());
+    host = floor = cwd.size() >= 2 && cwd[1] == ':' ? RootFolder() + "/" + cwd[0] : "/";
   } else {
     host = CurrentFolder();
   }
   bool matching = true;  // once a component is missing, nothing below it can exist
   for (std::string_view part : Components(rest)) {
     if (part == ".") continue;
-    if (part == ".." && hasDrive) {
+    if (part == ".." && !floor.empty()) {
       Up(host, floor);
       matching = Exists(host);
       continue;

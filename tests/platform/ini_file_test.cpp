@@ -1,7 +1,6 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -137,15 +136,18 @@ TEST_F(IniFileTest, LfFileIsRewrittenWithCrLfAndLineBreaksInValuesCannotMakeKeys
   EXPECT_FALSE(ini.SectionExists("Evil"));
 }
 
+TEST_F(IniFileTest, UtfMarkOfAnEditorDoesNotHideTheFirstSection) {
+  Put("\xEF\xBB\xBF[Wav]\r\nWAV_ID=2\r\n");
+  EXPECT_EQ(plat::IniFile(kPath).ReadInteger("Wav", "Wav_ID", 0), 2);
+}
+
 TEST_F(IniFileTest, WriteFailureThrows) {
   plat::IniFile missingFolder("C:\\ZR\\NoSuchFolder\\x.ini");
   EXPECT_THROW(missingFolder.WriteString("S", "K", "v"), std::runtime_error);
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-  Put("[S]\r\nK=old\r\n");
-  chmod(Host(kPath).c_str(), 0444);
-  plat::IniFile ini(kPath);
-  EXPECT_THROW(ini.WriteString("S", "K", "new"), std::runtime_error);
-  EXPECT_EQ(ini.ReadString("S", "K", ""), "old");
+  ASSERT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\Taken.ini"));  // fails even for root
+  plat::IniFile taken("C:\\ZR\\Bingo\\Taken.ini");
+  EXPECT_THROW(taken.WriteInteger("S", "K", 1), std::runtime_error);
+  EXPECT_EQ(taken.ReadInteger("S", "K", 7), 7);
 }
 
 }  // namespace

@@ -61,6 +61,15 @@ TEST_F(WinPathTest, TextWithoutDriveIsBelowTheCurrentFolder) {
   EXPECT_EQ(plat::HostPath("sub\\COM.log"), cwd + "/Sub/COM.log");
   EXPECT_EQ(plat::HostPath(""), cwd);
   EXPECT_EQ(plat::HostPath("/usr/bin"), "/usr/bin");  // a host path stays one
+  EXPECT_EQ(plat::HostPath("\\usr\\bin"), "/usr/bin");  // the current folder is on no drive
+}
+
+TEST_F(WinPathTest, LeadingBackslashIsTheTopOfTheCurrentDrive) {
+  Make("D/ZR/Rep");
+  fs::current_path(root_ + "/D/ZR/Rep");
+  EXPECT_EQ(plat::HostPath("\\zr\\rep\\x.txt"), root_ + "/D/ZR/Rep/x.txt");
+  EXPECT_EQ(plat::HostPath("\\..\\..\\x"), root_ + "/D/x");
+  EXPECT_EQ(plat::HostPath("..\\Izv"), root_ + "/D/ZR/Rep/../Izv");  // relative: the host resolves it
 }
 
 TEST_F(WinPathTest, WinFormOfHostPaths) {
