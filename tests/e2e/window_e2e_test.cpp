@@ -81,15 +81,21 @@ class WindowE2E : public ::testing::Test {
     Keys({"Return"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
-  // F9 and yes to both drum questions; the program's exit code.
+  // F9, then yes (the focused button) to every drum question until the program ends; its exit code.
   int Close(pid_t pid) {
     Focus(cMainTitle);
     Keys({"F9"});
-    for (int i = 0; i < 2; ++i) {
-      if (Focus("^Bingo$").empty()) break;
-      Keys({"Return"});
+    int rc = -1;
+    for (int i = 0; i < 40; ++i) {
+      if (e2e::Ended(pid, rc)) return rc;
+      const std::string box = Xdo({"search", "--onlyvisible", "--name", "^Bingo$"});
+      if (!box.empty()) {
+        Xdo({"windowfocus", "--sync", box});
+        Keys({"Return"});
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    return e2e::WaitEnd(pid, 30);
+    return e2e::WaitEnd(pid, 10);
   }
   pid_t StartProgram() {
     const pid_t pid = e2e::Start({"./tivarro"}, bingo_.string());

@@ -55,11 +55,18 @@ int Run(const std::vector<std::string>& argv, std::string* out) {
 
 pid_t Start(const std::vector<std::string>& argv, const std::string& cwd) { return Spawn(argv, cwd, -1); }
 
+bool Ended(pid_t pid, int& rc) {
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) != pid) return false;
+  rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}
+
 int WaitEnd(pid_t pid, int seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int rc = -1;
   while (std::chrono::steady_clock::now() < until) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (Ended(pid, rc)) return rc;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   kill(pid, SIGKILL);

@@ -12,6 +12,8 @@ namespace e2e {
 int Run(const std::vector<std::string>& argv, std::string* out = nullptr);
 // Starts argv in folder cwd without waiting; the process id, -1 on failure.
 pid_t Start(const std::vector<std::string>& argv, const std::string& cwd);
+// True once pid has ended; rc receives its exit code (-1 when killed by a signal).
+bool Ended(pid_t pid, int& rc);
 // Waits up to seconds for pid to end: its exit code, or -1 after killing it when it did not end.
 int WaitEnd(pid_t pid, int seconds);
 bool OnPath(const char* program);

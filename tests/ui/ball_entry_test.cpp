@@ -56,7 +56,9 @@ class BallEntryTest : public UiTest {
   void Type(const std::string& keys) {
     TKugEdit* e = Form().KUG_Edit();
     for (char ch : keys) {
-      const int key = ch == '\r' ? Qt::Key_Return : ch == '\b' ? Qt::Key_Backspace : QChar(ch).toUpper().unicode();
+      const int key = ch == '\r'   ? int{Qt::Key_Return}
+                      : ch == '\b' ? int{Qt::Key_Backspace}
+                                    : int{QChar(ch).toUpper().unicode()};
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch == '\r' ? QString() : QString(QChar(ch)));
       QApplication::sendEvent(e, &press);
     }

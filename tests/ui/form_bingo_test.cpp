@@ -133,7 +133,9 @@ TEST_F(UiTest, CloseAsksTheTwoDrumQuestions) {
     ASSERT_EQ(boxes_.shown.size(), c.boxes);
     EXPECT_EQ(boxes_.shown[0].text, "Izlazom iz programa iskljucuje se i BUBANJ?");
     EXPECT_EQ(boxes_.shown[0].title, "Bingo");
-    if (c.boxes == 2) EXPECT_EQ(boxes_.shown[1].text, "Da li je BUBANJ iskljucen?");
+    if (c.boxes == 2) {
+      EXPECT_EQ(boxes_.shown[1].text, "Da li je BUBANJ iskljucen?");
+    }
     EXPECT_EQ(f.isVisible(), !c.closed);
     EXPECT_EQ(BubTepor.AltN, c.altN);
   }
