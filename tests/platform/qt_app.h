@@ -2,7 +2,9 @@
 #pragma once
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace platformtest {
 
@@ -20,6 +22,22 @@ inline bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
   t.start();
   while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
+}
+
+// Acts once on the modal widget of type W, from a timer, after seeing it up on ticks timer
+// ticks: reaching act shows that timers keep firing under the modal loop.
+template <class W>
+void WhenModal(std::function<void(W*)> act, int ticks = 1) {
+  auto* timer = new QTimer;
+  auto seen = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks, seen] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!w || ++*seen < ticks) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start(10);
 }
 
 }  // namespace platformtest

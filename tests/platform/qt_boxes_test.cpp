@@ -6,7 +6,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <functional>
 
 #include "qt_app.h"
@@ -20,23 +19,14 @@ struct SeenBox {
   QMessageBox::StandardButton focused = QMessageBox::NoButton;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   bool hasParent = true;
-  int ticksWhileUp = 0;
 };
 
-// Polls for the modal widget of type W and hands it to act once; counts the timer ticks seen
-// while it was up, to show that timers run under a modal box.
+// Three ticks under the box before it is answered.
+constexpr int kTicksUnderBox = 3;
+
 template <class W>
-void WhenShown(SeenBox& seen, std::function<void(W*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (!w) return;
-    if (++seen.ticksWhileUp < 3) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start(10);
+void WhenShown(std::function<void(W*)> act) {
+  platformtest::WhenModal<W>(std::move(act), kTicksUnderBox);
 }
 
 class QtBoxesTest : public ::testing::Test {
@@ -70,7 +60,7 @@ TEST_F(QtBoxesTest, MessageShowsTitleTextButtonsDefaultAndIconAndReturnsThePress
   for (const Case& c : cases) {
     SeenBox seen;
     QMessageBox::StandardButton press = c.press;
-    WhenShown<QMessageBox>(seen, [&seen, press](QMessageBox* box) {
+    WhenShown<QMessageBox>([&seen, press](QMessageBox* box) {
       seen.title = box->windowTitle();
       seen.text = box->text();
       seen.buttons = box->standardButtons();
@@ -92,7 +82,6 @@ TEST_F(QtBoxesTest, MessageShowsTitleTextButtonsDefaultAndIconAndReturnsThePress
     EXPECT_EQ(seen.focused, c.focused);
     EXPECT_EQ(seen.icon, c.shownIcon);
     EXPECT_FALSE(seen.hasParent);
-    EXPECT_GE(seen.ticksWhileUp, 3);
   }
 }
 
@@ -102,8 +91,7 @@ TEST_F(QtBoxesTest, EscapeAnswersAsWindowsDoes) {
     int result;
   } cases[] = {{plat::BoxButtons::Ok, plat::kIdOk}, {plat::BoxButtons::OkCancel, plat::kIdCancel}};
   for (const Case& c : cases) {
-    SeenBox seen;
-    WhenShown<QMessageBox>(seen, [](QMessageBox* box) { box->reject(); });
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->reject(); });
     plat::BoxRequest req;
     req.buttons = c.buttons;
     EXPECT_EQ(boxes_.Message(req), c.result);
@@ -113,7 +101,7 @@ TEST_F(QtBoxesTest, EscapeAnswersAsWindowsDoes) {
 TEST_F(QtBoxesTest, InputPresetAcceptAndCancel) {
   SeenBox seen;
   QString preset;
-  WhenShown<QInputDialog>(seen, [&seen, &preset](QInputDialog* d) {
+  WhenShown<QInputDialog>([&seen, &preset](QInputDialog* d) {
     seen.title = d->windowTitle();
     seen.text = d->labelText();
     preset = d->textValue();
@@ -127,8 +115,7 @@ TEST_F(QtBoxesTest, InputPresetAcceptAndCancel) {
   EXPECT_EQ(seen.text, "Unesi broj:");
   EXPECT_EQ(preset, "5");
 
-  SeenBox cancelled;
-  WhenShown<QInputDialog>(cancelled, [](QInputDialog* d) {
+  WhenShown<QInputDialog>([](QInputDialog* d) {
     d->setTextValue(QStringLiteral("99"));
     d->reject();
   });
