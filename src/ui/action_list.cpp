@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QMenuBar>
 
+#include "platform/qt/qt_text.h"
+
 const char* const cMainMenus[12] = {"&File",  "&Dan",    "K&olo",  "Igr&e",    "Opci&je",    "&Cena",
                                     "&Bubanj", "&Audio", "Kon&zole", "SetU&p", "Se&ttings", "&Help"};
 
@@ -22,9 +24,9 @@ QMenu* TActionList::MenuFor(const std::string& path, QMenuBar* bar) {
   const auto slash = path.rfind('/');
   QMenu* m = nullptr;
   if (slash == std::string::npos) {
-    m = bar->addMenu(QString::fromStdString(path));
+    m = bar->addMenu(plat::ToQt(path));
   } else {
-    m = MenuFor(path.substr(0, slash), bar)->addMenu(QString::fromStdString(path.substr(slash + 1)));
+    m = MenuFor(path.substr(0, slash), bar)->addMenu(plat::ToQt(path.substr(slash + 1)));
   }
   menus_[path] = m;
   return m;
@@ -35,10 +37,10 @@ void TActionList::Build(QMenuBar* bar, QWidget* owner) {
   for (const char* top : cMainMenus) MenuFor(top, bar);
   std::map<int, QActionGroup*> groups;
   for (const TActionSpec& s : ActionSpecs()) {
-    auto* a = new QAction(QString::fromLatin1(s.caption), owner);
+    auto* a = new QAction(plat::ToQt(s.caption), owner);
     a->setObjectName(s.name);
     a->setData(s.tag);
-    if (s.shortcut && *s.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(s.shortcut)));
+    if (s.shortcut && *s.shortcut) a->setShortcut(QKeySequence(plat::ToQt(s.shortcut)));
     a->setShortcutContext(Qt::WindowShortcut);
     a->setCheckable(s.checkable || s.group != 0);
     if (s.group != 0) {

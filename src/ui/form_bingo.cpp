@@ -23,6 +23,7 @@
 #include "link/link_globals.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/qt/qt_text.h"
 #include "ui/ac_core.h"
 #include "ui/ball_entry.h"
 #include "ui/ball_field.h"
@@ -55,7 +56,7 @@ const char* const cTkBaseFile[4] = {"A1944.3x5", "A5952.3x5", "A2000.3x5", "A600
 QString Two(int v) { return QString("%1").arg(v, 2, 10, QChar('0')); }
 
 void SetText(QLabel* l, const std::string& s) {
-  const QString q = QString::fromLatin1(s.c_str());
+  const QString q = plat::ToQt(s);
   if (l && l->text() != q) l->setText(q);
 }
 
@@ -72,7 +73,10 @@ TFormBingo::TFormBingo() {
   for (const TBubBinding& b : cBubBindings) {
     auto* box = C<QCheckBox>(b.box);
     QAction* a = actions_.Action(b.action);
-    if (box && a) connect(box, &QCheckBox::clicked, a, &QAction::trigger);
+    if (box && a) {
+      connect(box, &QCheckBox::clicked, a, &QAction::trigger);
+      connect(a, &QAction::toggled, box, &QCheckBox::setChecked);
+    }
   }
   mainTimer_ = new QTimer(this);
   mainTimer_->setObjectName("MainTimer");
@@ -166,11 +170,8 @@ void TFormBingo::AppEventsIdle() {
   SetText(status_[15], kb.capsLock && kb.capsLock() ? "CAPS" : "");
   SetText(status_[14], kb.numLock && kb.numLock() ? "NUM" : "");
   for (const TBubBinding& b : cBubBindings) {
-    if (QAction* a = actions_.Action(b.action)) {
-      const bool on = BubTepor.*b.flag != 0;
-      if (a->isChecked() != on) a->setChecked(on);
-      if (auto* box = C<QCheckBox>(b.box); box && box->isChecked() != on) box->setChecked(on);
-    }
+    if (QAction* a = actions_.Action(b.action); a && a->isChecked() != (BubTepor.*b.flag != 0))
+      a->setChecked(BubTepor.*b.flag != 0);
   }
   SetText(status_[1], AcCore_GetVer());
   if (DG) {
@@ -181,8 +182,8 @@ void TFormBingo::AppEventsIdle() {
     SetText(status_[6], DG->TkB < 4 ? cTkBaseFile[DG->TkB] : "");
   }
   const plat::DateTime t = plat::Now();
-  SetText(status_[7], (Two(t.day) + "-" + Two(t.month) + "-" + Two(t.year % 100)).toStdString());
-  SetText(status_[8], (Two(t.hour) + ":" + Two(t.minute) + ":" + Two(t.second)).toStdString());
+  SetText(status_[7], plat::FromQt(Two(t.day) + "-" + Two(t.month) + "-" + Two(t.year % 100)));
+  SetText(status_[8], plat::FromQt(Two(t.hour) + ":" + Two(t.minute) + ":" + Two(t.second)));
   ActionListUpdate();
 }
 
@@ -207,7 +208,7 @@ void TFormBingo::acFile_MainRefresh() {
   SetText(C<QLabel>("Label_KUG"), IntToStr0(DG->Kug));
   SetText(C<QLabel>("Label_KugRed"), uKugW_IzvStr());
   if (auto* mns = C<QPlainTextEdit>("Label_KugMns")) {
-    const QString s = QString::fromLatin1(uKugW_CancelStr().c_str());
+    const QString s = plat::ToQt(uKugW_CancelStr());
     if (mns->toPlainText() != s) mns->setPlainText(s);
   }
   SetText(C<QLabel>("Label_INF_LOP"), IntToStr0(DG->BrLop));
@@ -248,7 +249,7 @@ void TFormBingo::acSettings_MainTimer_IntervalExecute() {
 }
 
 void TFormBingo::KUG_EditEnter() {
-  const std::string t = kugEdit_->text().toUpper().toStdString();
+  const std::string t = plat::FromQt(kugEdit_->text().toUpper());
   const int n = upDown_->Position();
   if (KUG_Enter(t, n) == TKugResult::Accepted) acFile_MainRefresh();
   kugEdit_->clear();
