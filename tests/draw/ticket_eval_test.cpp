@@ -149,7 +149,9 @@ TEST_F(TicketEvalTest, MakersTicketsBallByBall) {
       for (int t : list) ASSERT_TRUE(qualifying.count(t)) << "listed " << t << " at step " << step;
       ASSERT_EQ(std::set<int>(list.begin(), list.end()).size(), list.size());
       // A repeated evaluation has found room for every qualifying ticket it could.
-      if (pass == 1) ASSERT_EQ(list.size(), std::min<std::size_t>(5, qualifying.size())) << step;
+      if (pass == 1) {
+        ASSERT_EQ(list.size(), std::min<std::size_t>(5, qualifying.size())) << step;
+      }
     }
   }
   EXPECT_GT(DG->KoloTek.DobCnt[Faza_Lin].CntAuto, 0);  // the lists were exercised
