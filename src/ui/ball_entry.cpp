@@ -22,7 +22,7 @@ bool IsKugCmd(char ch) {
 }
 
 // The day record's current round has more tickets sold than given free.
-bool RoundPaid() { return DG->KoloTek.Kat[Kat_PRO] - DG->KoloTek.Kat[Kat_BES] > 0; }
+bool RoundPaid() { return DG && DG->KoloTek.Kat[Kat_PRO] - DG->KoloTek.Kat[Kat_BES] > 0; }
 
 bool BallTaken(const std::string& t, int n) {
   return BubTepor.AltU == 0 && RoundPaid() && n != 0 && std::abs(n) <= 90 && t == std::to_string(n) &&

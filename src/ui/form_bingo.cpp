@@ -84,6 +84,18 @@ TFormBingo::TFormBingo() {
   connect(mainTimer_, &QTimer::timeout, this, [this] { acSettings_MainTimer_OnTimerExecute(); });
   kugEdit_->onEnter = [this] { KUG_EditEnter(); };
 
+  // An exception in the creation steps is shown and the window still opens, as the platform does.
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    Application_ShowException(e.what());
+  }
+  setWindowState(windowState() | Qt::WindowMaximized);
+  kugEdit_->setFocus();
+  mainTimer_->start();
+}
+
+void TFormBingo::FormCreate() {
   // 1. Idle and hint handlers; key preview.
   idle_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                   [this] { AppEventsIdle(); });
@@ -102,9 +114,6 @@ TFormBingo::TFormBingo() {
   // 9. to 15.
   FormBingo_StartDay();
   // 16. The serial settings come with the serial commands.
-  setWindowState(windowState() | Qt::WindowMaximized);
-  kugEdit_->setFocus();
-  mainTimer_->start();
 }
 
 TFormBingo::~TFormBingo() {
@@ -112,9 +121,9 @@ TFormBingo::~TFormBingo() {
   disconnect(idle_);
   qApp->removeEventFilter(this);
   uTableCIF_Fin();
-  uIzvlW_Fin();
-  AppBegin_Stop();
   try {
+    uIzvlW_Fin();
+    AppBegin_Stop();
     AcCore_FormDestroy();
   } catch (const std::exception& e) {
     Application_ShowException(e.what());

@@ -50,6 +50,7 @@ class TFormBingo : public QMainWindow {
   bool eventFilter(QObject* obj, QEvent* e) override;  // key preview
 
  private:
+  void FormCreate();  // the creation steps in their order
   void BuildLayout();
   void BuildStatusBar();
   bool FormKeyPress(QObject* target, QKeyEvent* k);

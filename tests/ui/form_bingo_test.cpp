@@ -44,6 +44,15 @@ TEST_F(UiTest, DestructionStopsWritesIniAndEnd) {
   EXPECT_NE(DailyLog().find("Ucitan  je: AppHalt_Files_EraseOff."), std::string::npos);
 }
 
+TEST_F(UiTest, FailedIniWriteAtTheEndIsShownAndEndStillLogged) {
+  Form();
+  std::filesystem::create_directories(root_ + "/C/ZR/Bingo/tivarro.ini");  // cannot be written
+  boxes_.Clear();
+  CloseForm();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_NE(AppLog().find("END Tivarro"), std::string::npos);
+}
+
 TEST_F(UiTest, ComponentsStandAtTheirPlaces) {
   TFormBingo& f = Form();
   struct Place {
