@@ -57,11 +57,14 @@ std::vector<std::string_view> Components(std::string_view text) {
   return parts;
 }
 
+std::string Join(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
 // The name of an existing entry of folder that matches name: the exact name first, then the
 // first (in name order) that differs only in case; name itself when there is none.
 std::string MatchEntry(const std::string& folder, std::string_view name) {
-  std::string exact = folder == "/" ? "/" + std::string(name) : folder + "/" + std::string(name);
-  if (Exists(exact)) return std::string(name);
+  if (Exists(Join(folder, std::string(name)))) return std::string(name);
   DIR* dir = opendir(folder.c_str());
   if (!dir) return std::string(name);
   std::string best;
@@ -71,10 +74,6 @@ std::string MatchEntry(const std::string& folder, std::string_view name) {
   }
   closedir(dir);
   return best.empty() ? std::string(name) : best;
-}
-
-std::string Join(const std::string& folder, const std::string& name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
 // Lexically removes the last component of host, never above floor.
