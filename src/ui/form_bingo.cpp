@@ -97,8 +97,19 @@ TFormBingo::TFormBingo() {
 
 void TFormBingo::FormCreate() {
   // 1. Idle and hint handlers; key preview.
-  idle_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                  [this] { AppEventsIdle(); });
+  // The dispatcher calls this outside the application's event delivery, so it catches on its own;
+  // a pass is never re-entered from a box it shows.
+  idle_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+    static bool inIdle = false;
+    if (inIdle) return;
+    inIdle = true;
+    try {
+      AppEventsIdle();
+    } catch (const std::exception& e) {
+      Application_ShowException(e.what());
+    }
+    inIdle = false;
+  });
   qApp->installEventFilter(this);
   // 2. The number board (the small ticket views come with their own unit).
   uTableCIF_Ini(C("CIF_Panel"), [this](int ball) { CIF_PanelClick(ball); });
