@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -158,6 +159,16 @@ TEST_F(UiTest, DrumFlagShowsOnActionAndCheckBoxAtIdle) {
     EXPECT_EQ(f.ActionList().Action("acBub_Cmd_AltN")->isChecked(), v == 1);
     EXPECT_EQ(f.C<QAbstractButton>("ChkBox_AltN")->isChecked(), v == 1);
   }
+}
+
+TEST_F(UiTest, IdlePassRunsWhenTheEventLoopWaits) {
+  TFormBingo& f = Form();
+  BubTepor.AltG = 1;
+  QEventLoop loop;
+  QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(f.ActionList().Action("acBub_Cmd_AltG")->isChecked());
+  EXPECT_EQ(f.StatusPanel(1)->text(), "5.1.2-[180324]");
 }
 
 TEST_F(UiTest, NumbersBoardOnlyLayoutHidesTheRest) {
