@@ -1,5 +1,7 @@
 #include "app/number_text.h"
 
+#include "platform/int_text.h"
+
 #include <cstdio>
 
 namespace {
@@ -18,13 +20,6 @@ std::string ZeroFill(std::string s) {
   for (std::size_t i = 0; i + 1 < s.size(); ++i)
     if (s[i] == ' ') s[i] = '0';
   return s;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -53,34 +48,7 @@ std::string ByteHL_StrZ(std::int32_t v, std::int32_t w) {
 
 std::string IntToStr0(std::int32_t v) { return v == 0 ? std::string() : std::to_string(v); }
 
-bool TryStrToInt(std::string_view text, std::int32_t& v) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int base = 10;
-  if (i < text.size() && text[i] == '$') {
-    base = 16;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i == text.size()) return false;
-  // Decimal must fit the signed range; hexadecimal is a 32-bit pattern ($FFFFFFFF is -1).
-  const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
-  std::uint64_t acc = 0;
-  for (; i < text.size(); ++i) {
-    int d = base == 16 ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
-    if (d < 0) return false;
-    acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-    if (acc > limit) return false;
-  }
-  std::uint32_t bits = static_cast<std::uint32_t>(acc);
-  if (negative) bits = 0u - bits;
-  v = static_cast<std::int32_t>(bits);
-  return true;
-}
+bool TryStrToInt(std::string_view text, std::int32_t& v) { return plat::TextToInt(text, v); }
 
 bool ByteHL_ValInRange(std::string_view text, std::int32_t& v, std::int32_t min, std::int32_t max) {
   return TryStrToInt(text, v) && min <= v && v <= max;
