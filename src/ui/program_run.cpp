@@ -13,8 +13,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   auto form = std::make_unique<TFormBingo>();
   if (serveOthers) {
     TFormBingo* f = form.get();
-    plat::ServeInstance([f] {
-      if (!f->isVisible()) f->show();
+    plat::ServeInstance([f] {  // to the front; a hidden window stays hidden
       f->raise();
       f->activateWindow();
     });
