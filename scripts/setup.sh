@@ -18,7 +18,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
+# CI builds with warnings as errors.
+EXTRA=()
+[ "${CI:-}" = true ] && EXTRA+=(-DTIVARRO_WERROR=ON)
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TIVARRO_CMAKE_ARGS:-}
+  cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" ${TIVARRO_CMAKE_ARGS:-}
 fi
 cmake --build "$BUILD" -j"$(nproc)"
