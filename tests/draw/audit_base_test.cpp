@@ -14,6 +14,8 @@
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "draw/ticket_base.h"
+#include "draw/ticket_claims.h"
+#include "draw/ticket_eval.h"
 #include "draw/ticket_maker.h"
 #include "platform/file_io.h"
 #include "support/fixture.h"
@@ -190,6 +192,26 @@ TEST_F(AuditBaseTest, CreateClearsBlockAndRecords) {
   EXPECT_EQ(BazaTik, nullptr);
   TkBase_Create();
   ASSERT_NE(BazaTik, nullptr);
+}
+
+// A short base file leaves tickets above its records as they were created: all cells empty, and an
+// empty cell counts as covered, so such a ticket is a full card before the first ball.
+TEST_F(AuditBaseTest, TicketsTheShortFileDidNotFillAreNoWinners) {
+  GTEST_SKIP() << "deviation: zero-filled tickets above a short or missing base file count as full cards";
+  CFG.TkB_Cnt[0] = 4;
+  DG->TkB = 0;
+  Write(0, 2);
+  bool ok = true;
+  TkBase_LoadFile(0, ok);
+  ASSERT_FALSE(ok);
+  DG->BrInt = 1;
+  DG->IntOd[1] = 1;
+  DG->IntDo[1] = 4;
+  KUG_TkEval(0);  // no ball drawn
+  EXPECT_GT(DG->MinBin, 0);
+  EXPECT_GT(BazaTik->Fali[3], 0);
+  EXPECT_FALSE(KUG_TkChkBin(3));
+  EXPECT_EQ(DG->KoloTek.DobCnt[Faza_Bin].CntChk, 0);
 }
 
 // The hall's paper form, checked from its own rules: column c holds 1-9 (c = 0), 10c..10c+9, 80-90.
