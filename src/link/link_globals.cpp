@@ -9,6 +9,7 @@ std::uint8_t Frames[kFrameCount][kFrameSlot] = {};
 std::uint8_t Packets[kPacketCount][kPacketSize] = {};
 std::uint16_t PacketLen[kPacketCount] = {};
 TBubTepor BubTepor = {};
+TComPort_Timer_Rec nComPort_Timer;
 
 void Link_ResetGlobals() {
   nProtokol = 8;
@@ -18,4 +19,5 @@ void Link_ResetGlobals() {
   std::memset(Packets, 0, sizeof Packets);
   std::memset(PacketLen, 0, sizeof PacketLen);
   BubTepor = {};
+  nComPort_Timer = {};
 }

@@ -35,6 +35,29 @@ inline constexpr int kPacketCount = 10;  // buffers 0..9, the assembly uses 1..3
 inline constexpr int kPacketSize = 321;  // bytes 0..320
 inline constexpr int kPacketMax = 320;
 
+// State and settings of the serial send cycle. Only the settings go to ComPortTimer.ini.
+struct TComPort_Timer_Rec {
+  std::uint8_t bEnable = 1;            // packets are sent on the tick
+  std::int32_t nInterval = 400;        // serial timer interval in ms, 50..100000
+  std::uint8_t bAsync = 1;             // asynchronous (1) or blocking (0) writes
+  std::uint8_t bLogFull = 0;           // the cycle's lines go to COM.log
+  std::uint8_t bSent = 0;              // a packet went out and no transmit-empty has come since
+  std::uint8_t bDone = 0;              // the last packet is finished, confirmed or given up
+  std::uint8_t nPacket = 1;            // the packet sent next, 1..nPackets
+  std::uint8_t nPackets = 3;           // packets in the rotation
+  std::uint8_t Buf[kPacketSize] = {};  // copy of the packet being sent
+  std::int32_t nLen = 0;               // bytes of Buf to send
+  std::int32_t nTick = 0;              // tick counter, 0..9999
+  std::int32_t nCycles = 0;            // completed packet cycles
+  std::int32_t nErr = 0;               // unconfirmed writes, counted once bytes had gone out
+  std::int32_t nPending = 0;           // counts the port reported, +1 per asynchronous transmit-empty
+  std::int32_t nAltI = 0;              // an Alt-I pulse is requested
+  std::int32_t nAltI_Timer_Mx = 2;     // setting 0..10, stored and edited; the pulse does not read it
+  std::int32_t nAltS = 0;              // an Alt-S pulse is requested
+  std::uint8_t pAsync = 0;             // an asynchronous write request is held until its transmit-empty
+  std::uint8_t bOpenErr = 0;           // the port would not open; logged once until it opens
+};
+
 extern std::uint8_t nProtokol;    // board protocol 0..9
 extern std::uint8_t nProtoklSub;  // sub-type, carried to the consoles in frame 8
 extern std::uint8_t bInfoTblTest; // board test patterns while non-zero; never saved
@@ -44,6 +67,7 @@ extern std::uint8_t Frames[kFrameCount][kFrameSlot];
 extern std::uint8_t Packets[kPacketCount][kPacketSize];
 extern std::uint16_t PacketLen[kPacketCount];
 extern TBubTepor BubTepor;
+extern TComPort_Timer_Rec nComPort_Timer;  // the defaults until ComPortTimer.ini is read
 
 // Back to the state at program entry (tests).
 void Link_ResetGlobals();

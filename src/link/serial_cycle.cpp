@@ -1,0 +1,156 @@
+#include "link/serial_cycle.h"
+
+#include <cstring>
+#include <limits>
+
+#include "app/logs.h"
+#include "day/day_globals.h"
+#include "link/frame_file.h"
+#include "link/frame_packets.h"
+#include "link/link_globals.h"
+
+namespace {
+
+// A pulse: its flag in BubTepor, its request in the cycle record, its log label.
+struct TPulse {
+  std::uint8_t TBubTepor::*flag;
+  std::int32_t TComPort_Timer_Rec::*request;
+  const char* label;
+};
+constexpr TPulse kAltI = {&TBubTepor::AltI, &TComPort_Timer_Rec::nAltI, "BUB ALT-I = "};
+constexpr TPulse kAltS = {&TBubTepor::AltS, &TComPort_Timer_Rec::nAltS, "BUB ALT-S = "};
+
+void Pulse_Set(const TPulse& p) {
+  BubTepor.*p.flag = 1;
+  nComPort_Timer.*p.request = 1;
+  Log_Cmd(p.label + std::to_string(BubTepor.*p.flag));
+}
+
+void Pulse_End(const TPulse& p) {
+  if (nComPort_Timer.*p.request != 1) return;
+  BubTepor.*p.flag = 0;
+  nComPort_Timer.*p.request = 0;
+}
+
+// nPending only grows; it stops at the top instead of wrapping to a negative total, which would
+// stop the error count after months of running.
+void AddPending(std::int32_t n) {
+  std::int32_t& p = nComPort_Timer.nPending;
+  p = n > std::numeric_limits<std::int32_t>::max() - p ? std::numeric_limits<std::int32_t>::max() : p + n;
+}
+
+// The rotation moves on, by a confirmation or a write given up alike.
+void NextPacket() {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  c.nPacket = static_cast<std::uint8_t>(c.nPacket % c.nPackets + 1);
+  if (BubTepor.Bub2 != 0) c.nPacket = 1;  // drum type 2 takes the drum frame only
+  if (c.nPacket != 1) return;
+  ++c.nCycles;
+  ComPort_Timer_AltI_Cycle();
+  ComPort_Timer_AltS_Cycle();
+}
+
+// Repeated failures to open are logged once, not on every tick.
+bool OpenPort(plat::SerialPort& port) {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  if (port.Open()) {
+    c.bOpenErr = 0;
+    return true;
+  }
+  if (c.bOpenErr == 0) LogW_ErrExe("COM Port Open : " + port.settings.port);
+  c.bOpenErr = 1;
+  return false;
+}
+
+void GiveUp(plat::SerialPort& port, const std::string& t) {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  c.bDone = 1;
+  c.bSent = 0;
+  DG->ImaPromene = 1;
+  NextPacket();
+  if (c.nPending <= 0) return;  // nothing has gone out yet: a silent start is no error
+  ++c.nErr;
+  ComPort_Timer_LogCOM("ERR " + t);
+  LogW_ErrExe("ERR " + t);
+  if (c.bAsync != 0) return;
+  // A blocking write left the line stuck: drop what waits and wake the line with one byte.
+  port.ClearBuffers();
+  const std::uint8_t wake = 0x01;
+  port.WriteAsync(&wake, 1);
+}
+
+}  // namespace
+
+void ComPort_Timer_OnTimer(plat::SerialPort& port) {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  c.nTick = (c.nTick + 1) % cComPort_TickMod;
+  if (c.nAltI == 1) BubTepor.AltI = 1;
+  Frame_MakePackets();
+  if (c.bEnable == 1) ComPort_Timer_SendPacket(port);
+  FrameToFile_Save();
+}
+
+void ComPort_Timer_SendPacket(plat::SerialPort& port) {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  std::memcpy(c.Buf, Packets[c.nPacket], sizeof c.Buf);
+  c.nLen = PacketLen[c.nPacket];
+  ComPort_Timer_Send(port);
+}
+
+void ComPort_Timer_Send(plat::SerialPort& port) {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  if (!port.IsOpen() && !OpenPort(port)) return;
+  const std::string t = std::to_string(c.nPacket);
+  if (c.bSent != 0) {
+    GiveUp(port, t);
+    return;
+  }
+  c.bDone = 0;
+  c.bSent = 1;
+  ComPort_Timer_LogCOM("SND " + t);
+  std::int32_t n;
+  if (c.bAsync == 1) {
+    c.pAsync = 1;
+    n = port.WriteAsync(c.Buf, c.nLen);
+  } else {
+    n = port.Write(c.Buf, c.nLen);
+  }
+  AddPending(n);
+}
+
+void ComPort_Timer_TxEmpty() {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  if (c.bAsync == 1) {
+    c.pAsync = 0;
+    AddPending(1);
+  }
+  c.bDone = 1;
+  c.bSent = 0;
+  NextPacket();
+}
+
+void ComPort_Timer_AltI_Cycle() { Pulse_End(kAltI); }
+void ComPort_Timer_AltS_Cycle() { Pulse_End(kAltS); }
+void ComPort_Timer_AltI_Set() { Pulse_Set(kAltI); }
+void ComPort_Timer_AltS_Set() { Pulse_Set(kAltS); }
+
+std::string ComPort_Timer_StrBUB() {
+  const std::uint8_t* b = reinterpret_cast<const std::uint8_t*>(&BubTepor);
+  std::string s;
+  for (int i : {6, 5, 3, 0, 4, 1, 2}) s += std::to_string(b[i]);
+  return s + ":" + std::to_string(b[13]);
+}
+
+std::string ComPort_Timer_StrCnt() {
+  const TComPort_Timer_Rec& c = nComPort_Timer;
+  return std::to_string(c.nPacket) + ":" + std::to_string(c.nCycles) + ":" + std::to_string(c.nErr) + ":" +
+         std::to_string(c.nPending);
+}
+
+std::string ComPort_Timer_StrFlg() {
+  return std::to_string(nComPort_Timer.bSent) + ":" + std::to_string(nComPort_Timer.bDone);
+}
+
+void ComPort_Timer_LogCOM(const std::string& text) {
+  if (nComPort_Timer.bLogFull != 0) LogW_Err(text, cComPort_LogFile);
+}
