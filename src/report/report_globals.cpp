@@ -1,4 +1,7 @@
 #include "report/report_globals.h"
 
+std::string RepLine;
+
 void Report_ResetGlobals() {
+  RepLine.clear();
 }
