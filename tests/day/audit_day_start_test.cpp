@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "app/app_globals.h"
@@ -250,6 +251,19 @@ TEST_F(AuditDayStartTest, ProgramFileNamedCSkipsTheDaySearchAndTheBallUpdate) {
   plat::SetProgramPath("C:\\ZR\\Cx\\Hall.exe");
   Restart();
   EXPECT_EQ(DG->DanKljuc.str(), "261219G0.DG");
+}
+
+// Today's shift-0 day file of a wrong size is ignored by the search; the first start then takes
+// its very name, and the window's first recalculation replaces it with a day of zero funds.
+TEST_F(AuditDayStartTest, FirstStartDoesNotReplaceAnUnusableDayFileOfItsOwnName) {
+  GTEST_SKIP() << "risk: a first start takes today's key even when a day file of that name exists but was "
+                  "passed over (wrong size or unreadable); the next save replaces it";
+  std::vector<char> bytes(81256 + 1, 0);
+  bytes[8] = 12;  // round 12 of the real day
+  std::ofstream(Host(cFold_Dg) + "/261219G0.DG", std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+  uDGStart_Run();
+  DG_SaveDay();
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG"), 81256 + 1);
 }
 
 class AuditNewDayTest : public AuditDayStartTest {
