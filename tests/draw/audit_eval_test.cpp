@@ -222,6 +222,24 @@ TEST_F(AuditEvalTest, BingoListAfterTheLinePhase) {
   EXPECT_EQ(Listed(Faza_Lin), (std::vector<int>{3, 9}));
 }
 
+TEST_F(AuditEvalTest, BingoListHoldsFiveWithoutRepeatsAndEmptiesInScanOrder) {
+  for (int t = 1; t <= 6; ++t) Put(t, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+  Runs({{1, 6}});
+  Draw(1, 15);
+  DG->bLin = 1;
+  DG->IgreTek[0].MxL[Kat_LIN] = 10;
+  KUG_TkEval(0);
+  KUG_TkEval(0);
+  EXPECT_EQ(Listed(Faza_Bin), (std::vector<int>{1, 2, 3, 4, 5}));
+  ExpectMinima(0, 6, 0, 6, 0, 6);
+  Kug(-15);  // every card now misses one: 1..5 leave one after the other
+  KUG_TkEval(0);
+  EXPECT_EQ(DG->KoloTek.DobCnt[Faza_Bin].CntAuto, 0);
+  EXPECT_EQ(Slots(DG->KoloTek.Dob[Faza_Bin].Auto), (std::vector<int>{5, 5, 5, 5, 5}));
+  KUG_TkEval(1);  // the jocker makes them full again, in ticket order
+  EXPECT_EQ(Listed(Faza_Bin), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 // Balls 1..14 drawn; out of the line phase and with the jocker:
 //   t1 rows 0 0 1: card 1 -> 0, Fali 0, two 0 (card < rowMax)
 //   t2 rows 1 1 0: card 2 -> 1, Fali 1, two 1 - 1 = 0
