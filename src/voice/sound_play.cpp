@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -49,7 +48,8 @@ struct Player {
 constexpr Player kPlayers[] = {{PlayApi, "PlaySound"}, {PlayWinAmp, "WinAmp Kvelt"}, {PlayShell, "WinAmp Shell"}};
 constexpr int kPlayerApi = 0, kPlayerShell = 2, kPlayerShellAbove90 = 3;
 
-// nAudio_SoundApp 3 opens only an announcement above 90 that has more plays to come.
+// nAudio_SoundApp 3 opens only an announcement above 90 with more than one play to come after
+// this one (nRepeat already lowered for it).
 int PlayerIndex() {
   if (nAudio_SoundApp == kPlayerShellAbove90) return nSoundNo > 90 && nRepeat > 1 ? kPlayerShell : kPlayerApi;
   return nAudio_SoundApp;
@@ -69,8 +69,8 @@ std::string PlaySnd_Path(std::int32_t n) {
 }
 
 bool PlaySnd_Wav(const std::string& path, bool counted) {
-  const int p = PlayerIndex();
   if (counted && nRepeat > 0) --nRepeat;
+  const int p = PlayerIndex();
   if (p < 0 || p >= static_cast<int>(std::size(kPlayers))) return false;
   try {
     return kPlayers[p].play(path);

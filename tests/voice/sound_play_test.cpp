@@ -29,6 +29,22 @@ class SoundPlay : public voicetest::VoiceTest {
     VoiceTest::SetUp();
     WAV_ID = 1;
   }
+  // A stand-in program at host path: writes its arguments, one a line, to host + ".args".
+  static void RecordingProgram(const std::string& host) {
+    std::filesystem::create_directories(std::filesystem::path(host).parent_path());
+    std::ofstream(host) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n";
+    ASSERT_EQ(chmod(host.c_str(), 0755), 0);
+  }
+  // What it was started with (it runs without being waited for).
+  static std::string Args(const std::string& host) {
+    std::string text;
+    for (int i = 0; i < 300 && text.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::ifstream in(host + ".args");
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return text;
+  }
   // The replay of one main-timer tick.
   void Tick() {
     nMainTimer_Tick = (nMainTimer_Tick + 1) % 1000;
@@ -185,40 +201,32 @@ TEST_F(SoundPlay, OtherPlayersAndTheShellOnlyForRepeatedAnnouncements) {
   EXPECT_FALSE(PlaySnd_Wav(kG1 + "7.wav", false));
   EXPECT_TRUE(played_.empty());
 
-  // 3: the platform call, except for an announcement above 90 with more than one play to come;
-  // no opener on the search path, so nothing really opens.
+  // 3: the platform call, except for an announcement above 90 with more than one play to come
+  // after this one, which goes to the associated program (xdg-open, here a stand-in).
+  RecordingProgram(root_ + "/bin/xdg-open");
   const std::string path = getenv("PATH");
-  setenv("PATH", root_.c_str(), 1);
+  setenv("PATH", (root_ + "/bin").c_str(), 1);
   nAudio_SoundApp = 3;
   nAudio_SoundType = 1;
   PlaySnd_Ball(7, 1);
-  PlaySnd_Ball(92, 1);
-  nAudio_MxRpt_Lin = 2;
-  PlaySnd_Ball(92, 2);  // two to come: opened by the associated program instead
-  EXPECT_EQ(nRepeat, 1);
+  PlaySnd_Ball(92, 2);  // one to come
+  nAudio_MxRpt_Lin = 3;
+  PlaySnd_Ball(92, 3);  // two to come
+  EXPECT_EQ(nRepeat, 2);
+  EXPECT_EQ(Args(root_ + "/bin/xdg-open"), Host(kG1 + "92.wav") + "\n");
   nMainTimer_Tick = 3;
-  Tick();  // the last play goes through the platform call again
+  for (int i = 0; i < 8; ++i) Tick();  // the last two plays go through the platform call again
   setenv("PATH", path.c_str(), 1);
-  EXPECT_EQ(Heard(), (Paths{kG1 + "7.wav", kG1 + "92.wav", kG1 + "92.wav"}));
+  EXPECT_EQ(Heard(), (Paths{kG1 + "7.wav", kG1 + "92.wav", kG1 + "92.wav", kG1 + "92.wav"}));
 }
 
-// A stand-in for the external player: writes its arguments to a file.
 TEST_F(SoundPlay, TheExternalPlayerGetsTheSoundAsItsOneArgument) {
-  std::filesystem::create_directories(Host("C:\\Players"));
-  ASSERT_TRUE(plat::WriteText("C:\\Players\\player.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n"));
-  ASSERT_EQ(chmod(Host("C:\\Players\\player.sh").c_str(), 0755), 0);
+  RecordingProgram(Host("C:\\Players\\player.sh"));
   nAudio_SoundApp = 1;
   sAudio_WinAmp = "C:\\Players\\player.sh";
-  Fold_Wav[1] = "D:\\ZR\\Wav\\G1 \"x\"; rm -rf";  // quotes and blanks stay inside the one argument
+  Fold_Wav[1] = "D:\\ZR\\Wav\\G1 \"x\" & y";  // quotes and blanks stay inside the one argument
   EXPECT_TRUE(PlaySnd_Wav(PlaySnd_Path(7), false));
-  const std::string args = Host("C:\\Players\\player.sh") + ".args";
-  std::string text;
-  for (int i = 0; i < 200 && text.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(args);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  EXPECT_EQ(text, Host("D:\\ZR\\Wav\\G1 \"x\"; rm -rf\\7.wav") + "\n");
+  EXPECT_EQ(Args(Host("C:\\Players\\player.sh")), Host("D:\\ZR\\Wav\\G1 \"x\" & y\\7.wav") + "\n");
   EXPECT_TRUE(played_.empty());
 
   sAudio_WinAmp = "C:\\Players\\none.exe";  // a player that does not exist fails silently
