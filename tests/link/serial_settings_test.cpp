@@ -1,0 +1,202 @@
+// ComPortTimer.ini, ComPort.ini, the settings commands and the port commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "link/com_port_commands.h"
+#include "link/com_timer_settings.h"
+#include "link/link_globals.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "serial_fixture.h"
+
+namespace {
+
+using serialtest::Texts;
+using Strs = std::vector<std::string>;
+
+constexpr char kIni[] = "C:\\ZR\\Bingo\\ComPortTimer.ini";
+
+using SerialSettingsTest = serialtest::SerialTest;
+
+TEST_F(SerialSettingsTest, MissingFileIsWrittenWithTheDefaults) {
+  nComPort_Timer.nPacket = 3;
+  nComPort_Timer.nErr = 9;
+  BubTepor.AltI = 1;
+  ComPort_Timer_Ini_Read();
+  EXPECT_EQ(ComPort_Timer_IniPath(), kIni);
+  const plat::IniFile ini(kIni);
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Interval", ""), "400");
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Enable", ""), "1");
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Async", ""), "1");
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "LogFull", ""), "0");
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "AltI_Timer_Mx", ""), "2");
+  EXPECT_EQ(nComPort_Timer.nPacket, 1);
+  EXPECT_EQ(nComPort_Timer.nErr, 0);
+  EXPECT_EQ(BubTepor.AltI, 1);  // the drum flags are not the cycle's settings
+}
+
+TEST_F(SerialSettingsTest, FileValuesAreTakenKeyByKey) {
+  ASSERT_TRUE(plat::WriteText(kIni, "[com_port_timer]\r\nenable=0\r\nInterval=250\r\nLogFull=1\r\n"));
+  ComPort_Timer_Ini_Read();
+  const TComPort_Timer_Rec& c = nComPort_Timer;
+  EXPECT_EQ(c.bEnable, 0);
+  EXPECT_EQ(c.nInterval, 250);
+  EXPECT_EQ(c.bLogFull, 1);
+  EXPECT_EQ(c.bAsync, 1);  // missing: the default stays
+  EXPECT_EQ(c.nAltI_Timer_Mx, 2);
+  // Sending off from the file: the tick builds frames and the file only.
+  Tick();
+  EXPECT_TRUE(port_.written.empty());
+  EXPECT_EQ(port_.opened, 0);
+}
+
+struct RangeCase {
+  const char* interval;
+  const char* altI;
+  std::int32_t nInterval, nAltI_Timer_Mx;
+};
+
+TEST_F(SerialSettingsTest, ValuesOutOfRangeInTheFileKeepTheDefaults) {
+  const RangeCase cases[] = {
+      {"0", "11", 400, 2},      {"-400", "-1", 400, 2}, {"49", "0", 400, 0},
+      {"50", "10", 50, 10},     {"100000", "5", 100000, 5}, {"100001", "x", 400, 2},
+  };
+  for (const RangeCase& r : cases) {
+    ASSERT_TRUE(plat::WriteText(kIni, std::string("[COM_Port_Timer]\r\nInterval=") + r.interval +
+                                          "\r\nAltI_Timer_Mx=" + r.altI + "\r\n"));
+    ComPort_Timer_Ini_Read();
+    EXPECT_EQ(nComPort_Timer.nInterval, r.nInterval) << r.interval;
+    EXPECT_EQ(nComPort_Timer.nAltI_Timer_Mx, r.nAltI_Timer_Mx) << r.altI;
+  }
+}
+
+TEST_F(SerialSettingsTest, UnwritableFileIsLoggedAsAFailedSave) {
+  std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/ComPortTimer.ini");  // a folder in its place
+  ComPort_Timer_Ini_Save();
+  EXPECT_EQ(Texts(DailyLog()), (Strs{"Neuspesno snimanje fajla : C:\\ZR\\Bingo\\ComPortTimer.ini"}));
+}
+
+struct AnswerCase {
+  std::vector<plat::ScriptedBoxes::InputAnswer> answers;
+  std::int32_t logged;  // what the box returned
+  std::int32_t after;
+};
+
+TEST_F(SerialSettingsTest, IntervalBox) {
+  const AnswerCase cases[] = {
+      {{{true, "1000"}}, 1000, 1000},
+      {{{true, "20"}}, -2, 1000},                 // refused by the box, then cancelled
+      {{{true, "20"}, {true, "75"}}, 75, 75},     // refused, then a good answer
+      {{{false, ""}}, -2, 75},
+      {{{true, "abc"}}, -1, 75},
+      {{{true, "50"}}, 50, 50},
+  };
+  for (const AnswerCase& a : cases) {
+    boxes_.Clear();
+    boxes_.inputs.assign(a.answers.begin(), a.answers.end());
+    std::filesystem::remove(cwd_ + "/261219.log");
+    ComPort_Timer_Interval();
+    EXPECT_EQ(nComPort_Timer.nInterval, a.after);
+    EXPECT_EQ(Texts(SettingsLog()), (Strs{"nComPort_Timer.nInterval = " + std::to_string(a.logged),
+                                          "nComPort_Timer.nInterval = " + std::to_string(a.after)}));
+    EXPECT_EQ(plat::IniFile(kIni).ReadInteger("COM_Port_Timer", "Interval", 0), a.after);
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_EQ(boxes_.shown[0].title, "COM Port Timer Interval");
+    EXPECT_EQ(boxes_.shown[0].text, "Unesite interval za COM Port Timer :");
+  }
+}
+
+TEST_F(SerialSettingsTest, ReleasePulseMaximumBox) {
+  const AnswerCase cases[] = {
+      {{{true, "7"}}, 7, 7},
+      {{{true, "0"}}, 0, 0},
+      {{{false, ""}}, -2, 0},  // cancelled: the setting stays
+      {{{true, "x"}}, -1, 0},
+      {{{true, "10"}}, 10, 10},
+  };
+  for (const AnswerCase& a : cases) {
+    boxes_.inputs.assign(a.answers.begin(), a.answers.end());
+    std::filesystem::remove(cwd_ + "/261219.log");
+    ComPort_Timer_AltIMx();
+    EXPECT_EQ(nComPort_Timer.nAltI_Timer_Mx, a.after);
+    EXPECT_EQ(Texts(SettingsLog()), (Strs{"nComPort_Timer.nAltI_Timer_Mx = " + std::to_string(a.logged),
+                                          "nComPort_Timer.nAltI_Timer_Mx = " + std::to_string(a.after)}));
+  }
+  EXPECT_EQ(plat::IniFile(kIni).ReadInteger("COM_Port_Timer", "AltI_Timer_Mx", -5), 10);
+}
+
+TEST_F(SerialSettingsTest, SwitchCommandsToggleSaveAndLog) {
+  ComPort_Timer_Async();
+  ComPort_Timer_LogFull();
+  ComPort_Timer_Enable();  // for the run only
+  ComPort_Timer_Async();
+  const plat::IniFile ini(kIni);
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Async", ""), "1");
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "LogFull", ""), "1");
+  EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Enable", ""), "1");  // saved by the Async command
+  EXPECT_EQ(Texts(SettingsLog()), (Strs{"nComPort_Timer.bAsync = 0", "nComPort_Timer.bLogFull = 1",
+                                        "nComPort_Timer.bEnable = 0", "nComPort_Timer.bAsync = 1"}));
+  EXPECT_EQ(nComPort_Timer.bEnable, 1);  // switching the write mode turns sending on
+  ComPort_Timer_Enable();
+  EXPECT_EQ(nComPort_Timer.bEnable, 0);
+  EXPECT_EQ(plat::IniFile(kIni).ReadString("COM_Port_Timer", "Enable", ""), "1");
+}
+
+TEST_F(SerialSettingsTest, PortCommandsOpenAndCloseWithSending) {
+  ComPort_Driver_Open(port_);
+  EXPECT_TRUE(port_.IsOpen());
+  EXPECT_EQ(nComPort_Timer.bEnable, 1);
+  ComPort_Driver_Close(port_);
+  EXPECT_FALSE(port_.IsOpen());
+  EXPECT_EQ(nComPort_Timer.bEnable, 0);
+  Tick();  // sending off: the closed port stays closed
+  EXPECT_FALSE(port_.IsOpen());
+  port_.opens = false;
+  ComPort_Driver_Open(port_);
+  EXPECT_EQ(nComPort_Timer.bEnable, 0);
+}
+
+struct DialogCase {
+  bool open;
+  std::uint8_t enable;
+  bool openAfter;
+  std::uint8_t enableAfter;
+};
+
+TEST_F(SerialSettingsTest, SettingsDialogOnAClosedPortThenAsBefore) {
+  const DialogCase cases[] = {
+      {true, 1, true, 1}, {true, 0, true, 1},  // reopening switches sending on
+      {false, 1, false, 1}, {false, 0, false, 0},
+  };
+  for (const DialogCase& d : cases) {
+    port_.Close();
+    if (d.open) port_.Open();
+    nComPort_Timer.bEnable = d.enable;
+    bool closedInDialog = false;
+    ComPort_Driver_Setting(port_, [&] {
+      closedInDialog = !port_.IsOpen() && nComPort_Timer.bEnable == 0;
+      port_.settings.port = "COM2";
+    });
+    EXPECT_TRUE(closedInDialog);
+    EXPECT_EQ(port_.IsOpen(), d.openAfter);
+    EXPECT_EQ(nComPort_Timer.bEnable, d.enableAfter);
+    EXPECT_EQ(plat::IniFile("C:\\ZR\\Bingo\\ComPort.ini").ReadString("ComPort1", "Port", ""), "COM2");
+  }
+}
+
+TEST_F(SerialSettingsTest, PortSettingsFileBesideTheProgram) {
+  EXPECT_EQ(ComPort_IniPath(), "C:\\ZR\\Bingo\\ComPort.ini");
+  port_.settings.baudRate = 19200;
+  ComPort_INI_Save(port_);
+  plat::ScriptedSerialPort other;
+  ASSERT_TRUE(plat::WriteText(kIni, "[COM_Port_Timer]\r\nInterval=800\r\n"));
+  EXPECT_EQ(ComPort_Driver_Ini_Read(other), 800);
+  EXPECT_EQ(other.settings.baudRate, 19200);
+  std::filesystem::remove(Host("C:\\ZR\\Bingo\\ComPort.ini"));
+  std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/ComPort.ini");
+  ComPort_INI_Save(port_);
+  EXPECT_EQ(Texts(DailyLog()), (Strs{"Neuspesno snimanje fajla : C:\\ZR\\Bingo\\ComPort.ini"}));
+}
+
+}  // namespace
