@@ -191,5 +191,107 @@ TEST_F(AuditInfoTest, TheExtraBallIsNoCurrentBall) {
   EXPECT_EQ(Part(Build(8, 1), 21, 22), (Bytes{0x45, 0x00}));
 }
 
+class AuditInfoRulesTest : public AuditTest {
+ protected:
+  // Round 2 of game type 2 (no maximum ball of its own, no super premiums), 12 balls drawn.
+  void SetUp() override {
+    AuditTest::SetUp();
+    DG->Kolo = 2;
+    DG->KoloTek.VI = 2;
+    DG->AutoMxL[2].nZa = Kat_BON;
+    DG->BrLop = 12;
+    for (int i = 1; i <= 12; ++i) DG->Red[i] = static_cast<std::uint8_t>(i);
+    const struct {
+      int g, ball, fund;
+    } jackpots[] = {{VI_J1, 10, 25000}, {VI_J2, 45, 12000}, {VI_J3, 50, 8000}};
+    for (const auto& j : jackpots) {
+      DG->IgreTek[j.g].MxL[Kat_BON] = static_cast<std::uint8_t>(j.ball);
+      DG->IgreTek[j.g].Fnd[Kat_BON] = j.fund;
+    }
+    DG->bSistem_CG = 1;
+  }
+};
+
+TEST_F(AuditInfoRulesTest, JackpotsWhenNothingElseIsShown) {
+  TVIParam& g = DG->IgreTek[2];
+  struct {
+    int pJ1, pJ2, pJ3, brLop;
+    Bytes expected;  // bytes 3..6: maximum ball, bonus amount
+  } cases[] = {
+      {1, 1, 1, 12, {0x45, 0xA1, 0x20, 0x00}},  // J1 past its ball 10: J2
+      {1, 1, 1, 10, {0x10, 0xA2, 0x50, 0x00}},
+      {0, 0, 1, 12, {0x50, A, 0x80, 0x00}},  // J3
+      {0, 0, 1, 51, {A, A, A, A}},           // past every ball
+      {0, 0, 0, 12, {A, A, A, A}},
+  };
+  CFG.cJ3 = 1;
+  for (const auto& c : cases) {
+    g.Prc[Kat_pJ1] = static_cast<std::uint8_t>(c.pJ1);
+    g.Prc[Kat_pJ2] = static_cast<std::uint8_t>(c.pJ2);
+    g.Prc[Kat_pJ3] = static_cast<std::uint8_t>(c.pJ3);
+    DG->BrLop = static_cast<std::uint8_t>(c.brLop);
+    EXPECT_EQ(Part(Build(8, 1), 3, 6), c.expected) << c.pJ1 << c.pJ2 << c.pJ3 << " at " << c.brLop;
+  }
+  // the game's own maximum ball and bonus come first
+  g.Prc[Kat_pJ1] = 1;
+  DG->BrLop = 10;
+  g.MxL[Kat_BON] = 30;
+  g.Fnd[Kat_BON] = 100;
+  DG->KoloTek.Ispl[Kat_BON] = 1100;
+  EXPECT_EQ(Part(Build(8, 1), 3, 6), (Bytes{0x30, A, 0x11, 0x00}));
+  g.MxL[Kat_BON] = 90;  // 90 is no maximum ball: J1's
+  EXPECT_EQ(Part(Build(8, 1), 3, 6), (Bytes{0x10, A, 0x11, 0x00}));
+}
+
+TEST_F(AuditInfoRulesTest, TombolaBonusBeforeTheSuperBingoLimit) {
+  CFG.BingoTombola = 1;
+  CFG.SPB.Limit_SPB_Fnd_Mn = 1000;
+  DG->IgreTek[2].SUP = 3;  // the super bingo premium only
+  DG->SPB[39] = 500;
+  DG->SPB[45] = 800;
+  DG->KoloTek.Ispl[Kat_BIN] = 600;  // below the limit: no super bonus of its own
+  struct {
+    int brLop;
+    Bytes bonus;  // bytes 4..6
+  } cases[] = {{30, {A, 0xA5, 0x00}}, {39, {A, 0xA5, 0x00}}, {40, {A, 0xA8, 0x00}},
+               {46, {A, A, A}}};  // none in reach, no jackpot in play
+  for (const auto& c : cases) {
+    DG->BrLop = static_cast<std::uint8_t>(c.brLop);
+    EXPECT_EQ(Part(Build(8, 1), 4, 6), c.bonus) << c.brLop << " balls";
+  }
+}
+
+TEST_F(AuditInfoRulesTest, PreviousRoundShownBeforeTheFirstBall) {
+  TKolo& last = DG->KoloLast;
+  last.Ispl[Kat_LIN] = 100;
+  last.Ispl[Kat_BIN] = 2000;
+  last.Ispl[Kat_BON] = 900;
+  last.DobLop[Faza_Bin] = 37;
+  DG->IgreTek[2].SUP = 2;  // the super line premium only
+  DG->IgreTek[2].MxL[Kat_LIN] = 5;
+  DG->SPL[5] = 50;
+  DG->SPL[7] = 70;
+  CFG.ShowTablLast = 0;
+  CFG.ShowLast = 1;
+  CFG.ShowLastLop0 = 1;
+  struct {
+    int brLop, showLast;
+    Bytes expected;  // bytes 2..15: balls, maximum, bonus, second line, line, bingo
+  } cases[] = {
+      // the previous round's payouts; the line with the super line premium of 5 balls
+      {3, 1, {0xB3, A, A, A, A, A, A, A, A, 0xA1, 0x50, A, 0x20, 0x00}},
+      {7, 1, {0xB7, A, A, A, A, A, A, A, A, 0xA1, 0x70, A, 0x20, 0x00}},
+      // neither switch: nothing while balls are drawn ...
+      {3, 0, {0xB3, A, A, A, A, A, A, A, A, A, 0x50, A, A, A}},
+      // ... and the previous round before the first ball, with its ball count and bonus
+      {0, 0, {0x37, A, A, 0xA9, 0x00, A, A, A, A, 0xA1, 0x50, A, 0x20, 0x00}},
+  };
+  for (const auto& c : cases) {
+    DG->BrLop = static_cast<std::uint8_t>(c.brLop);
+    CFG.ShowLast = static_cast<std::uint8_t>(c.showLast);
+    EXPECT_EQ(Part(Build(8, 1), 2, 15), c.expected) << c.brLop << " balls, last " << c.showLast;
+  }
+}
+
 }  // namespace
 }  // namespace frameaudit
