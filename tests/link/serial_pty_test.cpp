@@ -1,0 +1,130 @@
+// The send cycle on the real serial port layer, its slave end on a pseudo-terminal: the bytes the
+// master side receives are the packets, in rotation, released by the port's own transmit-empty.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+#include "app/config_record.h"
+#include "link/link_globals.h"
+#include "link/serial_tick.h"
+#include "platform/qt/qt_serial_port.h"
+#include "serial_fixture.h"
+
+namespace {
+
+using serialtest::Bytes;
+
+QCoreApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_link";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = qApp ? qApp : new QCoreApplication(argc, argv);
+  return *app;
+}
+
+bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+class SerialPtyTest : public serialtest::SerialTest {
+ protected:
+  void SetUp() override {
+    SerialTest::SetUp();
+    App();
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master_, 0);
+    ASSERT_EQ(grantpt(master_), 0);
+    ASSERT_EQ(unlockpt(master_), 0);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    line_.settings.port = ptsname(master_);
+    line_.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
+    CFG.BubOffOn = 0;
+    CFG.EuroCent = 0;
+  }
+  void TearDown() override {
+    line_.Close();
+    if (master_ >= 0) close(master_);
+    SerialTest::TearDown();
+  }
+  // One serial tick, then the event loop until the port confirmed the write.
+  void TickUntilConfirmed() {
+    ComPort_Serial_Tick(line_);
+    ASSERT_TRUE(RunUntil([] { return nComPort_Timer.bSent == 0; })) << "no transmit-empty";
+  }
+  // What the master side has received so far, once at least count bytes are there.
+  Bytes Received(std::size_t count) {
+    RunUntil([&] {
+      std::uint8_t buf[512];
+      ssize_t n;
+      while ((n = read(master_, buf, sizeof buf)) > 0) got_.insert(got_.end(), buf, buf + n);
+      return got_.size() >= count;
+    });
+    Bytes out;
+    out.swap(got_);
+    return out;
+  }
+
+  int master_ = -1;
+  plat::QtSerialPort line_;
+  Bytes got_;
+};
+
+TEST_F(SerialPtyTest, DrumTypeTwoSendsTheDrumFrameWithTheFirstSynchronisation) {
+  CFG.BUB2 = 1;
+  TickUntilConfirmed();  // the first tick opens the port and synchronises the nest
+  EXPECT_TRUE(line_.IsOpen());
+  // header, command 64 + 8 (type 2, synchronisation), switches 2 + 64 (video, power), 0, no balls,
+  // mode 2 (restart marker), checksum (0xE6 + 0x48 + 0x42 + 0x02) & 0x7F
+  EXPECT_EQ(Received(7), (Bytes{0xE6, 0x48, 0x42, 0x00, 0x00, 0x02, 0x72}));
+  EXPECT_EQ(BubTepor.AltS, 0);  // the confirmation ended the cycle and the pulse
+  TickUntilConfirmed();
+  EXPECT_EQ(Received(7), (Bytes{0xE6, 0x40, 0x42, 0x00, 0x00, 0x02, 0x6A}));
+  EXPECT_EQ(nComPort_Timer.nCycles, 2);
+  EXPECT_EQ(nComPort_Timer.nErr, 0);
+  EXPECT_EQ(nComPort_Timer.nPending, 2 * 7 + 2);
+}
+
+TEST_F(SerialPtyTest, ThePacketsGoOutInRotationBothWriteModes) {
+  std::vector<std::uint8_t> drumCommands;
+  for (std::uint8_t async : {1, 0}) {
+    SCOPED_TRACE(async ? "asynchronous" : "blocking");
+    nComPort_Timer.bAsync = async;
+    for (int p : {1, 2, 3, 1, 2, 3}) {
+      TickUntilConfirmed();
+      const Bytes packet = Packet(p);
+      ASSERT_GT(packet.size(), 1u);
+      EXPECT_EQ(Received(packet.size()), packet) << "packet " << p;
+      if (p == 3) drumCommands.push_back(packet[1]);  // packet 3 begins with the drum frame
+    }
+    EXPECT_EQ(nComPort_Timer.nErr, 0);
+    EXPECT_EQ(nComPort_Timer.nPacket, 1);
+  }
+  EXPECT_EQ(nComPort_Timer.nCycles, 4);
+  EXPECT_EQ(drumCommands, (Bytes{8, 0, 0, 0}));  // only the first cycle synchronises
+}
+
+// A tick that comes before the line has drained gives the write up; the late transmit-empty
+// still moves the rotation on, so that cycle skips a packet.
+TEST_F(SerialPtyTest, TickBeforeTheLineDrainedGivesTheWriteUp) {
+  ComPort_Serial_Tick(line_);
+  ComPort_Serial_Tick(line_);  // no event loop in between: nothing confirmed yet
+  EXPECT_EQ(nComPort_Timer.nErr, 1);
+  EXPECT_EQ(nComPort_Timer.nPacket, 2);
+  const Bytes first = Packet(1);
+  EXPECT_EQ(Received(first.size()), first);
+  ASSERT_TRUE(RunUntil([] { return nComPort_Timer.nPacket == 3; }));
+  TickUntilConfirmed();
+  const Bytes third = Packet(3);
+  EXPECT_EQ(Received(third.size()), third);
+  EXPECT_EQ(serialtest::Texts(ProgramErrLog()), (std::vector<std::string>{"ERR 1"}));
+}
+
+}  // namespace
