@@ -141,6 +141,20 @@ TEST_F(AuditRankingTest, LinePhaseSkipsALevelWithoutTickets) {
   EXPECT_EQ(Build(8, 7), Sum({0xEA, 0x00, 0x38, 0x38, 0x01, 0x00, 0x00}));
 }
 
+TEST_F(AuditRankingTest, LinePhaseLevelAboveFiveShowsItsCountWithABlankLevel) {
+  LinePhase();
+  Sell(1, 1);                // only ticket 1 in the sold runs: two missing in its best row
+  BazaTik->Prodat[50] = 1;   // sold outside the runs: never evaluated, 15 missing
+  EXPECT_EQ(Build(8, 5), Sum({0xE5,
+                              0xBB, 0xB1, 0xB2,  // 2-4
+                              0xBB, 0x50, 0x15,  // 5-7: ticket 50 at level 15
+                              0xBB, 0xA0, 0xA0, 0xBB, 0xA0, 0xA0, 0xBB, 0xA0, 0xA0, 0xBB, 0xA0, 0xA0,  // 8-19
+                              A, 0xA1, 0xB2,     // 20-22
+                              A, 0xA1, A,        // 23-25: levels 3 to 14 hold none; 15 in the line phase: blank
+                              A, A, A,           // 26-28: nothing above 15
+                              A, 0xA1, 0xA2, 0xA3}));
+}
+
 TEST_F(AuditRankingTest, HiddenTicketsUnderTheWideProtocolAndTheSecondView) {
   BingoPhase();
   CFG.Hide_RL = 20;
