@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/config_record.h"
 #include "app/folders.h"
 #include "link/link_globals.h"
 #include "link/serial_tick.h"
@@ -12,19 +11,12 @@
 namespace serialtest {
 
 void SerialTest::SetUp() {
-  TivarroTest::SetUp();
+  FrameTest::SetUp();
   MakeInstallFolders();
   std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/Arh/Net");
   std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/Arh/Log");
   AppHalt_Folders_Default();
   AppHalt_FileNames_Make();
-  CFG_Defaults();
-  nProtokol = 8;
-  BubTepor = {};
-  BubTepor.AltN = 1;
-  BubTepor.AltV = 1;
-  BubTepor.Enable = 1;
-  BubTepor.Restart = 2;
   port_.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
 }
 

@@ -1,18 +1,19 @@
-// A running program's serial side for the send-cycle tests: folders and names made, protocol 8,
-// the day-start drum flags, and a scripted port whose transmit-empty reaches the cycle.
+// A running program's serial side for the send-cycle tests: the first start of the frame tests
+// (protocol 8, the day-start drum flags), folders and names made, and a scripted port whose
+// transmit-empty reaches the cycle.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/scripted_serial_port.h"
-#include "support/fixture.h"
+#include "frame_states.h"
 
 namespace serialtest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class SerialTest : public testsupport::TivarroTest {
+class SerialTest : public frametest::FrameTest {
  protected:
   void SetUp() override;
 

@@ -77,53 +77,55 @@ TEST_F(SerialSettingsTest, UnwritableFileIsLoggedAsAFailedSave) {
   EXPECT_EQ(Texts(DailyLog()), (Strs{"Neuspesno snimanje fajla : C:\\ZR\\Bingo\\ComPortTimer.ini"}));
 }
 
+using Answers = std::vector<plat::ScriptedBoxes::InputAnswer>;
+
 struct AnswerCase {
-  std::vector<plat::ScriptedBoxes::InputAnswer> answers;
+  Answers answers;
   std::int32_t logged;  // what the box returned
   std::int32_t after;
 };
 
-TEST_F(SerialSettingsTest, IntervalBox) {
-  const AnswerCase cases[] = {
-      {{{true, "1000"}}, 1000, 1000},
-      {{{true, "20"}}, -2, 1000},                 // refused by the box, then cancelled
-      {{{true, "20"}, {true, "75"}}, 75, 75},     // refused, then a good answer
-      {{{false, ""}}, -2, 75},
-      {{{true, "abc"}}, -1, 75},
-      {{{true, "50"}}, 50, 50},
-  };
-  for (const AnswerCase& a : cases) {
-    boxes_.Clear();
-    boxes_.inputs.assign(a.answers.begin(), a.answers.end());
-    std::filesystem::remove(cwd_ + "/261219.log");
-    ComPort_Timer_Interval();
-    EXPECT_EQ(nComPort_Timer.nInterval, a.after);
-    EXPECT_EQ(Texts(SettingsLog()), (Strs{"nComPort_Timer.nInterval = " + std::to_string(a.logged),
-                                          "nComPort_Timer.nInterval = " + std::to_string(a.after)}));
-    EXPECT_EQ(plat::IniFile(kIni).ReadInteger("COM_Port_Timer", "Interval", 0), a.after);
-    ASSERT_FALSE(boxes_.shown.empty());
-    EXPECT_EQ(boxes_.shown[0].title, "COM Port Timer Interval");
-    EXPECT_EQ(boxes_.shown[0].text, "Unesite interval za COM Port Timer :");
-  }
-}
+// One number box command: its field, its key, and what its answers make of the field.
+struct BoxCommand {
+  void (*command)();
+  const char* field;
+  const char* key;
+  std::int32_t TComPort_Timer_Rec::*value;
+  std::vector<AnswerCase> cases;
+};
 
-TEST_F(SerialSettingsTest, ReleasePulseMaximumBox) {
-  const AnswerCase cases[] = {
-      {{{true, "7"}}, 7, 7},
-      {{{true, "0"}}, 0, 0},
-      {{{false, ""}}, -2, 0},  // cancelled: the setting stays
-      {{{true, "x"}}, -1, 0},
-      {{{true, "10"}}, 10, 10},
+TEST_F(SerialSettingsTest, NumberBoxes) {
+  const BoxCommand commands[] = {
+      {ComPort_Timer_Interval, "nInterval", "Interval", &TComPort_Timer_Rec::nInterval,
+       {{{{true, "1000"}}, 1000, 1000},
+        {{{true, "20"}}, -2, 1000},              // refused by the box, then cancelled
+        {{{true, "20"}, {true, "75"}}, 75, 75},  // refused, then a good answer
+        {{{false, ""}}, -2, 75},
+        {{{true, "abc"}}, -1, 75},
+        {{{true, "50"}}, 50, 50}}},
+      {ComPort_Timer_AltIMx, "nAltI_Timer_Mx", "AltI_Timer_Mx", &TComPort_Timer_Rec::nAltI_Timer_Mx,
+       {{{{true, "7"}}, 7, 7},
+        {{{true, "0"}}, 0, 0},
+        {{{false, ""}}, -2, 0},  // cancelled: the setting stays
+        {{{true, "x"}}, -1, 0},
+        {{{true, "10"}}, 10, 10}}},
   };
-  for (const AnswerCase& a : cases) {
-    boxes_.inputs.assign(a.answers.begin(), a.answers.end());
-    std::filesystem::remove(cwd_ + "/261219.log");
-    ComPort_Timer_AltIMx();
-    EXPECT_EQ(nComPort_Timer.nAltI_Timer_Mx, a.after);
-    EXPECT_EQ(Texts(SettingsLog()), (Strs{"nComPort_Timer.nAltI_Timer_Mx = " + std::to_string(a.logged),
-                                          "nComPort_Timer.nAltI_Timer_Mx = " + std::to_string(a.after)}));
+  for (const BoxCommand& cmd : commands) {
+    for (const AnswerCase& a : cmd.cases) {
+      SCOPED_TRACE(std::string(cmd.field) + " " + a.answers[0].text);
+      boxes_.Clear();
+      boxes_.inputs.assign(a.answers.begin(), a.answers.end());
+      std::filesystem::remove(cwd_ + "/261219.log");
+      cmd.command();
+      EXPECT_EQ(nComPort_Timer.*cmd.value, a.after);
+      const std::string line = std::string("nComPort_Timer.") + cmd.field + " = ";
+      EXPECT_EQ(Texts(SettingsLog()), (Strs{line + std::to_string(a.logged), line + std::to_string(a.after)}));
+      EXPECT_EQ(plat::IniFile(kIni).ReadInteger("COM_Port_Timer", cmd.key, -5), a.after);
+      ASSERT_FALSE(boxes_.shown.empty());
+      EXPECT_EQ(boxes_.shown[0].title, "COM Port Timer Interval");
+      EXPECT_EQ(boxes_.shown[0].text, "Unesite interval za COM Port Timer :");
+    }
   }
-  EXPECT_EQ(plat::IniFile(kIni).ReadInteger("COM_Port_Timer", "AltI_Timer_Mx", -5), 10);
 }
 
 TEST_F(SerialSettingsTest, SwitchCommandsToggleSaveAndLog) {
