@@ -123,6 +123,8 @@ TEST_F(AuditInfoTest, PriceFlagByteAndLeadingZeros) {
       {3, 2, 1, 0, 0, {0x48, 0xA0, 0x03}},  // flags 3
       {999, 2, 0, 0, 0, {0x32, 0xA9, 0x99}},
       {1005, 0, 2, 0, 0, {0x32, 0xA0, 0x05}},  // 1005 cut to 5, the decimal switch 2 sets flags 2
+      {0, 0, 0, 1, 0, {0x64, 0xA0, 0x0A}},     // no price: the zeros of the cents before a blank
+      {0, 1, 0, 0, 0, {0x16, A, 0x0A}},
   };
   for (const PriceCase& c : cases) {
     DG->IgreTek[2].Cen = c.cen;
