@@ -46,7 +46,9 @@ bool DayFileNameMatches(const std::string& name, char letter) {
 
 std::string DG_DayFilePath() { return Files_Join(cFold_Dg, Key8() + cDG_Ext); }
 std::string DG_KoloFilePath() {
-  return Files_Join(cFold_DMG, sDayKey.substr(2, 6) + ByteHL_Str2Z(DG->Kolo - 1) + cDG_Ext);
+  // Characters 3..8 of the day key; a program that never set one still names its round copies.
+  const std::string part = sDayKey.size() > 2 ? sDayKey.substr(2, 6) : std::string();
+  return Files_Join(cFold_DMG, part + ByteHL_Str2Z(DG->Kolo - 1) + cDG_Ext);
 }
 std::string DG_NetFilePath() { return Files_Join(Fold_Net, Key8() + cDG_Ext); }
 std::string DG_AFilePath() { return Files_Join(cFold_A, Key8() + cDG_Ext); }

@@ -9,6 +9,7 @@
 #include "app/city_file.h"
 #include "app/config_record.h"
 #include "app/dates.h"
+#include "app/folders.h"
 #include "app/logs.h"
 #include "app/msg_boxes.h"
 #include "app/number_text.h"
@@ -21,6 +22,7 @@
 #include "draw/ticket_base.h"
 #include "link/link_globals.h"
 #include "link/protocol_file.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -116,6 +118,15 @@ void uDGStart_Ini() {
   }
 }
 
+// A day file that the search passed over as unusable keeps its name: the new day takes the next
+// shift whose file does not exist yet.
+static std::string FreeShiftKey(std::string key) {
+  auto taken = [&] { return plat::EntryExists(Files_Join(cFold_Dg, key.substr(0, 8) + ".DG")); };
+  while (key.size() > cKey_ShiftAt && key[cKey_ShiftAt] < 'Z' && taken())
+    key[cKey_ShiftAt] = DG_NextShift(key[cKey_ShiftAt]);
+  return key;
+}
+
 void DG_FirstStart() {
   const std::string text = "Prvi put startujete program BINGO";
   Log_App(text, false);
@@ -125,7 +136,7 @@ void DG_FirstStart() {
 }
 
 void DG_FirstStartInit() {
-  sDayKey = sToday.substr(0, 6) + DG_CityLetter() + cShift_First + ".DG";
+  sDayKey = FreeShiftKey(sToday.substr(0, 6) + DG_CityLetter() + cShift_First + ".DG");
   DG_InitHeader();
   DG->Kolo = 0;
   DG->TkB = 1;
@@ -174,7 +185,7 @@ void DG_NoviDan() {
     if (!MsgBox_YesNo("NE MOZE NOVI DAN, ALI MOZE SM+1")) return;
     if (next.size() > cKey_ShiftAt) next[cKey_ShiftAt] = DG_NextShift(next[cKey_ShiftAt]);
   }
-  DG->DanKljuc = next;
+  DG->DanKljuc = FreeShiftKey(next);
   DG_ResetDay();
 }
 

@@ -221,46 +221,61 @@ void RezDef_Ini() {
     std::memset(static_cast<void*>(table), 0, sizeof(*table));
   }
   std::string text;
-  if (!plat::ReadText(File_RezDefW, text) || !RezDef_Read(text)) RezDef_Defaults();
+  if (!plat::ReadText(File_RezDefW, text)) {
+    RezDef_Defaults();
+    return;
+  }
+  const int rows = RezDef_ReadRows(text);
+  if (rows == 0) {
+    RezDef_Defaults();  // an empty file would leave every game type without price or maximum balls
+  } else if (rows < 0) {
+    // The hall's own file is kept: the rows from its damaged line on take the built-in rules.
+    Log_ReadFailed(File_RezDefW);
+    for (int g = -rows - 1; g < VI_Cnt; ++g) RezDef_Builtin(g);
+  }
 }
 
-bool RezDef_Read(const std::string& text) {
+int RezDef_ReadRows(const std::string& text) {
   Log_Info(std::string("Ucitava se datoteka ") + cRezDefW);
   int g = 0;
   for (const std::string& line : TextLines(text)) {
     if (g >= VI_Cnt) break;  // the table has 15 rows, whatever the file holds
     if (BlankLine(line)) continue;
     TRezDefLine l;
-    if (!RezDef_ParseLine(line, l)) return false;
+    if (!RezDef_ParseLine(line, l)) return -(g + 1);
     RezDef_ToTable(l, g++);
   }
-  return g > 0;  // an empty file would leave every game type without price or maximum balls
+  return g;
+}
+
+bool RezDef_Read(const std::string& text) { return RezDef_ReadRows(text) > 0; }
+
+void RezDef_Builtin(int g) {
+  TVIParam t{};
+  t.Cen = (g == 0 || g == VI_SL || g == VI_RZ) ? 0 : 10;
+  t.JP5 = 1;
+  t.Prc[Kat_LIN] = g == 0 ? 0 : 10;
+  t.Prc[Kat_BIN] = 50;
+  t.MxL[Kat_LIN] = 90;
+  t.MxL[Kat_LnM] = 90;
+  t.MxL[Kat_LN2] = 90;
+  t.MxL[Kat_BON] = g == VI_J3 ? 45 : 40;  // 45: the J3 starting maximum ball
+  t.MxL[Kat_BIN] = 90;
+  if (g == VI_SL) {
+    t.MxL[Kat_LIN] = 13;
+    t.MxL[Kat_LnM] = 13;
+    t.MxL[Kat_BON] = 13;
+  }
+  DG->IgreTek[g] = t;
+  DG->JPInk[g] = Kat_BON;
+  DG->AutoMxL[g] = TAutoMxL{};
+  DG->AutoMxL[g].nZa = Kat_BON;
 }
 
 void RezDef_Defaults() {
   Log_Info(std::string("Nije pronadjen ") + cRezDefW + ", pa je pocetni rezim svih fondova isti");
   Log_Info("Press Any Key To Continue...");
-  for (int g = 0; g < VI_Cnt; ++g) {
-    TVIParam t{};
-    t.Cen = (g == 0 || g == VI_SL || g == VI_RZ) ? 0 : 10;
-    t.JP5 = 1;
-    t.Prc[Kat_LIN] = g == 0 ? 0 : 10;
-    t.Prc[Kat_BIN] = 50;
-    t.MxL[Kat_LIN] = 90;
-    t.MxL[Kat_LnM] = 90;
-    t.MxL[Kat_LN2] = 90;
-    t.MxL[Kat_BON] = g == VI_J3 ? 45 : 40;  // 45: the J3 starting maximum ball
-    t.MxL[Kat_BIN] = 90;
-    if (g == VI_SL) {
-      t.MxL[Kat_LIN] = 13;
-      t.MxL[Kat_LnM] = 13;
-      t.MxL[Kat_BON] = 13;
-    }
-    DG->IgreTek[g] = t;
-    DG->JPInk[g] = Kat_BON;
-    DG->AutoMxL[g] = TAutoMxL{};
-    DG->AutoMxL[g].nZa = Kat_BON;
-  }
+  for (int g = 0; g < VI_Cnt; ++g) RezDef_Builtin(g);
   RezDef_Write();
 }
 

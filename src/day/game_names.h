@@ -25,11 +25,16 @@ std::string VI_Name(int g);
 std::uint8_t VI_FindSlot(int k);
 
 // Clears IgreDan, IgreTek, IgreBak and IgreRep, then reads File_RezDefW into IgreTek (with JPInk
-// and AutoMxL), or installs and writes the built-in defaults when it cannot be read.
+// and AutoMxL), or installs and writes the built-in defaults when it cannot be opened or is empty.
+// A file with a damaged line is never rewritten: the rows from that line on take the built-in rules.
 void RezDef_Ini();
 // Reads the defaults file's text: one line of 27 whole numbers per game type, at most 15 lines.
 // False when a line holds fewer than 27 whole numbers, or no line does.
 bool RezDef_Read(const std::string& text);
+// The rows read into IgreTek; -(g + 1) when row g's line is damaged (the rows before it are taken).
+int RezDef_ReadRows(const std::string& text);
+// The built-in rules of game type g.
+void RezDef_Builtin(int g);
 // The built-in defaults into IgreTek, JPInk and AutoMxL (all 15 game types), then RezDef_Write.
 void RezDef_Defaults();
 // The 14 lines of IgreTek[0..13] into File_RezDefW.

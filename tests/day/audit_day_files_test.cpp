@@ -56,8 +56,6 @@ TEST_F(AuditDayFilesTest, RoundCopyNamesByRoundJustClosed) {
 // A program whose file name begins with C never sets a day key; a round it closes in the normal
 // mode still runs every save of the round's end.
 TEST_F(AuditDayFilesTest, RoundEndSavesWithoutADayKeyDoNotThrow) {
-  GTEST_SKIP() << "deviation: DG_KoloFilePath takes sDayKey.substr(2, 6), which throws std::out_of_range "
-                  "for a day key shorter than 2 characters (the C-named program's empty key)";
   sDayKey = "";
   DG->Kolo = 8;
   nAppType = AppType_BINGO;

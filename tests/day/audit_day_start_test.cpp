@@ -253,17 +253,29 @@ TEST_F(AuditDayStartTest, ProgramFileNamedCSkipsTheDaySearchAndTheBallUpdate) {
   EXPECT_EQ(DG->DanKljuc.str(), "261219G0.DG");
 }
 
-// Today's shift-0 day file of a wrong size is ignored by the search; the first start then takes
-// its very name, and the window's first recalculation replaces it with a day of zero funds.
+// Today's shift-0 day file of a wrong size is ignored by the search; the first start leaves it in
+// place and takes the next free shift, so no save replaces it.
 TEST_F(AuditDayStartTest, FirstStartDoesNotReplaceAnUnusableDayFileOfItsOwnName) {
-  GTEST_SKIP() << "risk: a first start takes today's key even when a day file of that name exists but was "
-                  "passed over (wrong size or unreadable); the next save replaces it";
   std::vector<char> bytes(81256 + 1, 0);
   bytes[8] = 12;  // round 12 of the real day
   std::ofstream(Host(cFold_Dg) + "/261219G0.DG", std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
   uDGStart_Run();
   DG_SaveDay();
   EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG"), 81256 + 1);
+  EXPECT_EQ(DG->DanKljuc.str(), "261219G1.DG");
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\261219G1.DG"), 81256);
+}
+
+// A new shift after loading an older file does not land on a newer one that the search passed over.
+TEST_F(AuditDayStartTest, NewShiftSkipsTheNameOfAnUnusableDayFile) {
+  std::vector<char> bytes(100, 0);
+  std::ofstream(Host(cFold_Dg) + "/261219G1.DG", std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+  DG->DanKljuc = "261219G0.DG";
+  sDayKey = "261219G0.DG";
+  boxes_.answers.push_back(plat::kIdYes);
+  DG_NoviDan();
+  EXPECT_EQ(DG->DanKljuc.str(), "261219G2.DG");
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\261219G1.DG"), 100);
 }
 
 class AuditNewDayTest : public AuditDayStartTest {

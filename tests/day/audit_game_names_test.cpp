@@ -162,16 +162,18 @@ TEST_F(AuditGameNamesTest, DefaultsFileOfSixteenLinesFillsOnlyTheFifteenRows) {
   EXPECT_EQ(DG->IgreBak[0].Cen, 0);  // the table after IgreTek: a 16th line is not stored
 }
 
-// The Part writes the defaults file only when it cannot be opened; a hall's file with one bad line
-// must not be replaced by the built-in defaults.
+// The defaults file is written only when it cannot be opened or is empty; a hall's file with one
+// bad line is kept, its good rows taken and the rest given the built-in rules.
 TEST_F(AuditGameNamesTest, DefaultsFileWithOneShortLineIsNotOverwritten) {
-  GTEST_SKIP() << "deviation: RezDef_Ini replaces an openable RezDefW.txt that has one short line with the "
-                  "built-in defaults (file rewritten, the hall's other lines lost)";
   const std::string hall = DefaultsLine("   25", "  10", cMxL) + "   10  0  0\r\n";
   plat::WriteText(File_RezDefW, hall);
   RezDef_Ini();
   EXPECT_EQ(Text(File_RezDefW), hall);
   EXPECT_EQ(DG->IgreTek[0].Cen, 25);
+  EXPECT_EQ(DG->IgreTek[1].Cen, 10);  // built-in
+  EXPECT_EQ(DG->IgreTek[VI_J3].MxL[Kat_BON], 45);
+  EXPECT_NE(Text(std::string(cFold_Log) + "\\261219.Txt").find("Neuspesno citanje fajla : " + File_RezDefW),
+            std::string::npos);
 }
 
 }  // namespace

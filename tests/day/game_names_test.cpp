@@ -165,12 +165,15 @@ TEST_F(RezDefTest, LongOrGarbledFiles) {
   EXPECT_EQ(DG->IgreTek[14].Cen, 10);
   EXPECT_EQ(DG->IgreTek[0].Cen, 0);
 
-  for (const char* bad : {"   10  0  x\r\n", ""}) {
-    ASSERT_TRUE(plat::WriteText(File_RezDefW, bad));
-    RezDef_Ini();  // unreadable or empty: the defaults again, and the file rewritten
-    EXPECT_EQ(CrLfLines(Text(File_RezDefW)).size(), 14u);
-    EXPECT_EQ(DG->IgreTek[1].Prc[Kat_BIN], 50);
-  }
+  ASSERT_TRUE(plat::WriteText(File_RezDefW, ""));
+  RezDef_Ini();  // empty: the defaults again, and the file rewritten
+  EXPECT_EQ(CrLfLines(Text(File_RezDefW)).size(), 14u);
+  EXPECT_EQ(DG->IgreTek[1].Prc[Kat_BIN], 50);
+
+  ASSERT_TRUE(plat::WriteText(File_RezDefW, "   10  0  x\r\n"));
+  RezDef_Ini();  // garbled: the built-in rules in memory, the hall's file left as it is
+  EXPECT_EQ(Text(File_RezDefW), "   10  0  x\r\n");
+  EXPECT_EQ(DG->IgreTek[1].Prc[Kat_BIN], 50);
 }
 
 }  // namespace
