@@ -49,6 +49,6 @@ class TActionList {
   std::vector<QAction*> actions_;
 };
 
-// The tables every Part adds its actions to.
+// The tables every command unit adds its actions to.
 const std::vector<TActionSpec>& ActionSpecs();
 const std::vector<TActionGroupSpec>& ActionGroupSpecs();
