@@ -48,8 +48,8 @@ void TActionList::Build(QMenuBar* bar, QWidget* owner) {
       if (!g) g = new QActionGroup(owner);
       g->addAction(a);
       if (const TActionGroupSpec* gs = GroupSpec(s.group)) {
-        const TActionGroupSpec spec = *gs;
-        QObject::connect(a, &QAction::triggered, owner, [a, spec] { spec.execute(a->data().toInt() % spec.size); });
+        const TActionGroupSpec group = *gs;
+        QObject::connect(a, &QAction::triggered, owner, [a, group] { group.execute(a->data().toInt() % group.size); });
       }
     } else if (s.execute) {
       QObject::connect(a, &QAction::triggered, owner, s.execute);

@@ -13,7 +13,7 @@ using platformtest::WavSpec;
 TEST(WavFileTest, FormatsThatPlay) {
   const Bytes s16 = {0x01, 0x02, 0x03, 0x04, 0xFF, 0x7F, 0x00, 0x80};
   struct Case {
-    WavSpec spec;
+    WavSpec format;
     Bytes samples;
     plat::WavSound::Sample sample;
     Bytes data;
@@ -31,11 +31,11 @@ TEST(WavFileTest, FormatsThatPlay) {
   };
   for (const Case& c : cases) {
     plat::WavSound w;
-    ASSERT_TRUE(plat::ParseWav(MakeWav(c.spec, c.samples), w)) << c.spec.bits << " bits";
+    ASSERT_TRUE(plat::ParseWav(MakeWav(c.format, c.samples), w)) << c.format.bits << " bits";
     EXPECT_EQ(w.sample, c.sample);
-    EXPECT_EQ(w.channels, c.spec.channels);
-    EXPECT_EQ(w.rate, static_cast<std::int32_t>(c.spec.rate));
-    EXPECT_EQ(w.data, c.data) << c.spec.bits << " bits";
+    EXPECT_EQ(w.channels, c.format.channels);
+    EXPECT_EQ(w.rate, static_cast<std::int32_t>(c.format.rate));
+    EXPECT_EQ(w.data, c.data) << c.format.bits << " bits";
   }
 }
 
