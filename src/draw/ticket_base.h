@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Room for one more ticket than the largest default base (24192).
 inline constexpr std::uint16_t TkB_Max = 24193;
@@ -17,6 +18,14 @@ struct TTiket {
   std::uint8_t Num[Tk_Cells];
 };
 static_assert(sizeof(TTiket) == 15 && alignof(TTiket) == 1);
+
+// A record no base file has filled: every cell empty. It is no ticket and never wins.
+inline bool TkBase_IsEmpty(const TTiket& t) {
+  std::uint64_t a, b;
+  std::memcpy(&a, t.Num, 8);
+  std::memcpy(&b, t.Num + 7, 8);
+  return (a | b) == 0;
+}
 
 // Ticket numbers run from 1: entry 0 of every array is unused.
 struct TTkBase {

@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::uint8_t kChkMax = 5;
 
-// Numbers ticket t misses in each row; false for a number outside the base.
+// Numbers ticket t misses in each row; false for a number outside the base or a record that no
+// base file filled.
 bool RowMiss(std::uint16_t t, std::array<int, Tk_Rows>& miss) {
-  if (t < 1 || t > TkB_Max) return false;
+  if (t < 1 || t > TkB_Max || TkBase_IsEmpty(BazaTik->Tiket[t])) return false;
   TKugCover cov;
   KUG_CoverTable(cov);
   miss = KUG_RowMiss(BazaTik->Tiket[t], cov);

@@ -114,6 +114,7 @@ void KUG_TkEval(std::uint8_t joker) {
   for (int r = 1; r <= runs; ++r) {
     const int last = std::min<int>(d.IntDo[r], TkB_Max);
     for (int t = std::max<int>(d.IntOd[r], 1); t <= last; ++t) {
+      if (TkBase_IsEmpty(tiket[t])) continue;  // sold past what the base file held: Fali stays 15
       const auto miss = KUG_RowMiss(tiket[t], cov);
       const int rowMin = std::min(std::min(miss[0], miss[1]), miss[2]);
       const int rowMax = std::max(std::max(miss[0], miss[1]), miss[2]);

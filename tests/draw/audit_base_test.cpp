@@ -197,7 +197,6 @@ TEST_F(AuditBaseTest, CreateClearsBlockAndRecords) {
 // A short base file leaves tickets above its records as they were created: all cells empty, and an
 // empty cell counts as covered, so such a ticket is a full card before the first ball.
 TEST_F(AuditBaseTest, TicketsTheShortFileDidNotFillAreNoWinners) {
-  GTEST_SKIP() << "deviation: zero-filled tickets above a short or missing base file count as full cards";
   CFG.TkB_Cnt[0] = 4;
   DG->TkB = 0;
   Write(0, 2);
