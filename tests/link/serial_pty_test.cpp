@@ -2,6 +2,8 @@
 // master side receives are the packets, in rotation, released by the port's own transmit-empty.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "support/pseudo_terminal.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -39,19 +41,14 @@ class SerialPtyTest : public serialtest::SerialTest {
   void SetUp() override {
     SerialTest::SetUp();
     App();
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master_, 0);
-    ASSERT_EQ(grantpt(master_), 0);
-    ASSERT_EQ(unlockpt(master_), 0);
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    line_.settings.port = ptsname(master_);
+    ASSERT_TRUE(pty_.ok());
+    line_.settings.port = pty_.SlavePath();
     line_.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
     CFG.BubOffOn = 0;
     CFG.EuroCent = 0;
   }
   void TearDown() override {
     line_.Close();
-    if (master_ >= 0) close(master_);
     SerialTest::TearDown();
   }
   // One serial tick, then the event loop until the port confirmed the write.
@@ -64,7 +61,7 @@ class SerialPtyTest : public serialtest::SerialTest {
     RunUntil([&] {
       std::uint8_t buf[512];
       ssize_t n;
-      while ((n = read(master_, buf, sizeof buf)) > 0) got_.insert(got_.end(), buf, buf + n);
+      while ((n = read(pty_.master(), buf, sizeof buf)) > 0) got_.insert(got_.end(), buf, buf + n);
       return got_.size() >= count;
     });
     Bytes out;
@@ -72,7 +69,7 @@ class SerialPtyTest : public serialtest::SerialTest {
     return out;
   }
 
-  int master_ = -1;
+  testsupport::PseudoTerminal pty_;
   plat::QtSerialPort line_;
   Bytes got_;
 };

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_serial_port.h"
 #include "platform/scripted_serial_port.h"
 #include "qt_app.h"
+#include "support/pseudo_terminal.h"
 #include "support/fixture.h"
 
 namespace {
@@ -63,18 +64,13 @@ class PtySerialTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platformtest::QtApp();
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master_, 0);
-    ASSERT_EQ(grantpt(master_), 0);
-    ASSERT_EQ(unlockpt(master_), 0);
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    port_.settings.port = ptsname(master_);
+    ASSERT_TRUE(pty_.ok());
+    port_.settings.port = pty_.SlavePath();
     port_.onTxEmpty = [this] { ++txEmpty_; };
     port_.onError = [this] { ++errors_; };
   }
   void TearDown() override {
     port_.Close();
-    if (master_ >= 0) close(master_);
   }
   // What the master side received once count bytes are there (or after a while).
   Bytes Received(std::size_t count) {
@@ -82,12 +78,12 @@ class PtySerialTest : public ::testing::Test {
     platformtest::RunUntil([&] {
       std::uint8_t buf[512];
       ssize_t n;
-      while ((n = read(master_, buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
+      while ((n = read(pty_.master(), buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
       return got.size() >= count;
     });
     return got;
   }
-  int master_ = -1;
+  testsupport::PseudoTerminal pty_;
   plat::QtSerialPort port_;
   int txEmpty_ = 0;
   int errors_ = 0;
@@ -119,8 +115,7 @@ TEST_F(PtySerialTest, BlockingAndAsynchronousWritesReachTheLineUnchanged) {
 
 TEST_F(PtySerialTest, LineGoneIsReportedAsAnError) {
   ASSERT_TRUE(port_.Open());
-  close(master_);  // the far end hangs up
-  master_ = -1;
+  pty_.Close();
   port_.WriteAsync("abc", 3);
   EXPECT_TRUE(platformtest::RunUntil([&] { return errors_ > 0; }));
 }
