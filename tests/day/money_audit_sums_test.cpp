@@ -168,32 +168,25 @@ TEST_F(SumsAudit, EmptyGameTypeCountsOnceInTheTotal) {
 // Round 2: game type 0, base 2, price 120 (not listed by price), mode 2; line at 9 with SPL[9] = 40:
 // super line 40 x 2 = 80; mode 2 has no super bingo.
 TEST_F(SumsAudit, DaySumsOfTheClosedRounds) {
-  auto setKat = [](TKolo& k, std::vector<int> v) {
-    for (int j = Kat_PRO; j <= Kat_KLB; ++j) k.Kat[j] = v[j];
+  // Round r of game type c on base b at price cen in mode sup: parts Kat[0..13], payouts, and the
+  // line and bingo balls.
+  auto archive = [this](int r, int c, int b, int cen, int sup, std::vector<int> kat, std::vector<int> ispl,
+                        int lineBall, int bingoBall) {
+    Closed(r, c, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, ispl);
+    TKolo& k = DG->KoloArh[r];
+    for (int j = Kat_PRO; j <= Kat_KLB; ++j) k.Kat[j] = kat[j];
+    k.TkB = static_cast<std::uint8_t>(b);
+    k.DobLop[Faza_Lin] = static_cast<std::uint8_t>(lineBall);
+    k.DobLop[Faza_Bin] = static_cast<std::uint8_t>(bingoBall);
+    DG->IgreArh[r].Cen = cen;
+    DG->IgreArh[r].SUP = static_cast<std::uint8_t>(sup);
   };
-  Closed(1, 2, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {950, 0, 475, 0, 3800});
-  TKolo& k1 = DG->KoloArh[1];
-  setKat(k1, {200, 10, 9500, 0, 0, 950, 0, 475, 285, 3800, 190, 95, 95, 3610});
-  k1.TkB = 1;
-  k1.DobLop[Faza_Lin] = 12;
-  k1.DobLop[Faza_Bin] = 44;
-  DG->IgreArh[1].Cen = 50;
-  DG->IgreArh[1].SUP = 3;
-  DG->Pkl[1][Kat_LIN] = 10;
-  DG->Pkl[1][Kat_LnM] = 20;
-  DG->Pkl[1][Kat_LN2] = 30;
-  DG->Pkl[1][Kat_BON] = 40;
-  DG->Pkl[1][Kat_BIN] = 50;
+  archive(1, 2, 1, 50, 3, {200, 10, 9500, 0, 0, 950, 0, 475, 285, 3800, 190, 95, 95, 3610}, {950, 0, 475, 0, 3800},
+          12, 44);
+  for (int k = Kat_LIN; k <= Kat_BIN; ++k) DG->Pkl[1][k] = 10 * (k - Kat_LIN + 1);  // 10, 20, 30, 40, 50
   DG->Jocker[1] = 300;
   DG->JckKolo[1] = 1;
-  Closed(2, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {960, 0, 0, 200, 4000});
-  TKolo& k2 = DG->KoloArh[2];
-  setKat(k2, {100, 4, 9600, 0, 0, 960, 0, 0, 100, 4000, 0, 0, 0, 4540});
-  k2.TkB = 2;
-  k2.DobLop[Faza_Lin] = 9;
-  k2.DobLop[Faza_Bin] = 50;
-  DG->IgreArh[2].Cen = 120;
-  DG->IgreArh[2].SUP = 2;
+  archive(2, 0, 2, 120, 2, {100, 4, 9600, 0, 0, 960, 0, 0, 100, 4000, 0, 0, 0, 4540}, {960, 0, 0, 200, 4000}, 9, 50);
   DG->Pkl[2][Kat_BON] = 5;
   TKolo& k3 = DG->KoloArh[3];
   k3.VI = 5;
