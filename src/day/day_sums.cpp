@@ -115,7 +115,8 @@ void DaySum_Clear() {
 }
 
 void DaySum_AddRounds() {
-  for (int r = 1; r < DG->Kolo; ++r) AddRound(r);
+  // A damaged day file's round number never reads past the archive.
+  for (int r = 1; r < DG->Kolo && r <= Kolo_Max; ++r) AddRound(r);
 }
 
 void DaySum_AddFunds() {

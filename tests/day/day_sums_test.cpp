@@ -46,6 +46,24 @@ TEST_F(DaySums, NoClosedRoundStillShowsTheFunds) {
   }
 }
 
+// A round number past the archive, from a damaged day file, sums the whole archive and no further.
+TEST_F(DaySums, RoundNumberPastTheArchiveStopsAtItsEnd) {
+  for (int r = 1; r <= Kolo_Max; ++r) DG->KoloArh[r].Kat[Kat_PRO] = 1;
+  // What follows the archive in the record would be read as further rounds.
+  auto* end = reinterpret_cast<std::uint8_t*>(&DG->KoloArh[Kolo_Max] + 1);
+  std::memset(end, 1, static_cast<std::size_t>(reinterpret_cast<std::uint8_t*>(DG + 1) - end));
+  DG->Kolo = Kolo_Max + 1;
+  DaySum_Compute();
+  const std::int32_t whole = DaySumTkB[0].a[Kat_PRO];
+  EXPECT_EQ(whole, Kolo_Max);
+  const auto igra = DaySumIgra;
+  const auto tkb = DaySumTkB;
+  DG->Kolo = 255;
+  DaySum_Compute();
+  EXPECT_EQ(std::memcmp(&DaySumIgra, &igra, sizeof igra), 0);
+  EXPECT_EQ(std::memcmp(&DaySumTkB, &tkb, sizeof tkb), 0);
+}
+
 TEST_F(DaySums, RoundsByGameTypeAndTheirTotals) {
   Round(g, 730, 12, 30, 10);
   Round(h, 200, 10, 45, 20);
