@@ -7,6 +7,7 @@
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "platform/file_io.h"
+#include "voice/sound_play.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ bool uIzvlW_Ball(int v) {
       BoardSet(v);
       BoardLast(v);
       if (uKugW_Prev(1)) BoardSet(uKugW_Prev(1));
+      PlaySnd_Ball(static_cast<std::uint8_t>(v), 1);  // with the default sound type the road waits for it
       return true;
     default:
       return false;

@@ -2,8 +2,12 @@
 
 #include "app/ini_folders.h"
 #include "app/msg_boxes.h"
+#include "voice/audio_settings.h"
 
-void AcCore_FormCreate() { INI_Folders_Read(); }
+void AcCore_FormCreate() {
+  INI_Folders_Read();
+  Audio_Init();
+}
 
 void AcCore_FormDestroy() { INI_Folders_Write(); }
 

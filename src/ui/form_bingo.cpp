@@ -32,7 +32,9 @@
 #include "ui/menu_state.h"
 #include "ui/number_board.h"
 #include "ui/tivarro_application.h"
-#include "ui/ui_globals.h"
+#include "voice/audio_settings.h"
+#include "voice/sound_play.h"
+#include "voice/voice_globals.h"
 
 TFormBingo* FormBingo = nullptr;
 
@@ -116,7 +118,12 @@ void TFormBingo::FormCreate() {
   // 3. to 5. "RUN ", the application start, the command core's start.
   FormBingo_LogRun();
   AppBegin_Start();
-  AcCore_FormCreate();
+  // An Audio.ini that cannot be written is shown; the start goes on with the built-in settings.
+  try {
+    AcCore_FormCreate();
+  } catch (const std::exception& e) {
+    Application_ShowException(e.what());
+  }
   // 6. to 8.
   mainTimer_->setInterval(nMainTimer_Interval);
   if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
@@ -250,6 +257,7 @@ void TFormBingo::acSettings_MainTimer_OnTimerExecute() {
   }
   MainTimer_Advance();
   uTableCIF_PaintAll();
+  PlaySnd_Replay();  // after every repaint of the tick, the small tickets' marks included
   MainTimer_NewDay();
 }
 
@@ -264,7 +272,7 @@ void TFormBingo::acSettings_MainTimer_EnableExecute() {
 
 void TFormBingo::acSettings_MainTimer_IntervalExecute() {
   nMainTimer_Interval = mainTimer_->interval();
-  MainTimer_IntervalBox();
+  Audio_SetMainTimer();
   mainTimer_->setInterval(nMainTimer_Interval);
 }
 

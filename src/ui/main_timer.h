@@ -5,5 +5,3 @@
 void MainTimer_Advance();
 // The day is under way from round 2, or in round 1 after its first ball: the new-day flag goes.
 void MainTimer_NewDay();
-// The interval box for nMainTimer_Interval (100..10000 ms), logged and stored.
-void MainTimer_IntervalBox();

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "draw/board_ball_list.h"
-#include "ui/ui_globals.h"
+#include "voice/voice_globals.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-// Program entry: the command line, the Qt boxes, then the program block, alone or behind the
-// single-instance guard.
+// Program entry: the command line, the Qt boxes and keyboard, the SDL sound, then the program
+// block, alone or behind the single-instance guard.
 #include <string>
 #include <vector>
 
 #include "platform/program_info.h"
 #include "platform/qt/qt_boxes.h"
 #include "platform/qt/qt_keyboard.h"
+#include "platform/qt/sdl_sound.h"
 #include "ui/program_run.h"
 #include "ui/tivarro_application.h"
 
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
   plat::SetCommandParams(std::move(params));
   plat::InstallQtBoxes();
   plat::InstallQtKeyboard();
-  return MultiRun != 0 ? Program_Run(app) : Program_OneInstance(app);
+  plat::InstallSdlSound();  // without an audio device every sound just fails
+  const int rc = MultiRun != 0 ? Program_Run(app) : Program_OneInstance(app);
+  plat::ShutdownSdlSound();
+  return rc;
 }

@@ -16,11 +16,9 @@ std::int32_t nAudio_SoundApp;
 std::string sAudio_WinAmp;
 std::uint8_t Opt1d;
 
-// Weak while the window still defines its own copies of these three: its strong definitions
-// then win at link time and both name the same variables.
-__attribute__((weak)) std::int32_t nMainTimer_Interval = 400;
-__attribute__((weak)) std::int32_t nMainTimer_Tick = 0;
-__attribute__((weak)) bool Blink = false;
+std::int32_t nMainTimer_Interval;
+std::int32_t nMainTimer_Tick;
+bool Blink;
 
 std::uint8_t nRepeat;
 std::uint8_t nSoundNo;

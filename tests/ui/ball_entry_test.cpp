@@ -13,6 +13,7 @@
 #include "ui/form_bingo.h"
 #include "ui/number_board.h"
 #include "ui/ui_globals.h"
+#include "voice/voice_globals.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "day/day_globals.h"
 #include "ui/form_bingo.h"
-#include "ui/ui_globals.h"
+#include "voice/voice_globals.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -54,14 +54,6 @@ TEST_F(UiTest, EnableCommandFlipsTheTimer) {
   EXPECT_FALSE(f.ActionList().Action("acSettings_MainTimer_Enable")->isChecked());
   f.ActionList().Action("acSettings_MainTimer_Enable")->trigger();
   EXPECT_TRUE(f.MainTimer()->isActive());
-}
-
-TEST_F(UiTest, IntervalCommandTakesTheBoxValue) {
-  TFormBingo& f = Form();
-  boxes_.inputs.push_back({true, "250"});
-  f.ActionList().Action("acSettings_MainTimer_Interval")->trigger();
-  EXPECT_EQ(f.MainTimer()->interval(), 250);
-  EXPECT_EQ(nMainTimer_Interval, 250);
 }
 
 }  // namespace

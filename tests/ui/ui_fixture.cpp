@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/sound.h"
 #include "ui/form_bingo.h"
 #include "ui/tivarro_application.h"
 #include "ui/ui_globals.h"
@@ -40,10 +41,15 @@ void UiTest::SetUp() {
   TivarroTest::SetUp();
   MakeInstallFolders();
   Ui_ResetGlobals();
+  plat::SetSoundPlayer([this](const std::string& path, std::uint32_t flags) {
+    played_.push_back({path, flags});
+    return true;
+  });
 }
 
 void UiTest::TearDown() {
   form_.reset();
+  plat::SetSoundPlayer({});
   Ui_ResetGlobals();
   TivarroTest::TearDown();
 }

@@ -1,7 +1,10 @@
-// The window tests' fixture: the shared fixture plus one application object for the whole run and
-// the interface's own globals reset.
+// The window tests' fixture: the shared fixture plus one application object for the whole run, the
+// interface's own globals reset, and a sound player that records every call instead of playing.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/fixture.h"
 
@@ -11,6 +14,12 @@ class TFormBingo;
 namespace uitest {
 
 TApplication& App();
+
+struct TPlayed {
+  std::string path;
+  std::uint32_t flags;
+  bool operator==(const TPlayed&) const = default;
+};
 
 class UiTest : public testsupport::TivarroTest {
  protected:
@@ -25,6 +34,7 @@ class UiTest : public testsupport::TivarroTest {
   std::string AppLog() const;
 
   std::unique_ptr<TFormBingo> form_;
+  std::vector<TPlayed> played_;  // every call of the platform sound function, in order
 };
 
 }  // namespace uitest
