@@ -46,9 +46,10 @@ void ColumnBON(int r, int c, const TKolo& kr, const TVIParam& a, const TPKL& p, 
   Work(kStart, Kat_BON) = start;
   Work(kNet, Kat_BON) = kr.Kat[Kat_BON] - kr.Ispl[Kat_BON];
   std::int32_t& add = d.Dodato[r][Kat_BON];
-  if (!IsJackpotVI(c)) add = a.Fnd[Kat_BON] - q - p[Kat_BON];
+  // q already holds the fund after this round's payout; the played fund is compared with the fund
+  // before it, so a paid bonus is never booked as an addition (now or in the next round).
+  if (!IsJackpotVI(c)) add = a.Fnd[Kat_BON] - q - p[Kat_BON] - kr.Ispl[Kat_BON];
   q += add + p[Kat_BON];
-  if (kr.Ispl[Kat_BON] > 0 && add == kr.Ispl[Kat_BON]) add = 0;
 }
 
 // A jackpot part of the stake goes on in its jackpot's end tracker; its own game type adds no bonus.

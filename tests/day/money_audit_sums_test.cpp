@@ -78,8 +78,6 @@ TEST_F(SumsAudit, AdditionsOfTwoRounds) {
 // 110 - (245 + 10) = -145: minus the previous round's bonus payout, in every round after a bonus
 // is paid (-245 in a round with no raise at all).
 TEST_F(SumsAudit, BonusColumnAfterARoundThatPaidTheBonus) {
-  GTEST_SKIP() << "lead to decide: the bonus tracker of the DODATO column keeps the previous round's "
-                  "bonus payout, so the round after a paid bonus shows minus that payout";
   DG->IgreRep[g].Fnd[Kat_BON] = 200;
   Closed(1, g, {0, 0, 0, 30, 0}, {0, 0, 0, 230, 0}, {0, 0, 0, 0, 0});
   Closed(2, g, {0, 0, 0, 15, 0}, {0, 0, 0, 245, 0}, {0, 0, 0, 245, 0});
