@@ -1,6 +1,7 @@
 #include "day/day_files.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "app/app_globals.h"
@@ -56,7 +57,10 @@ std::string DG_BallsFilePath() { return Files_Join(cFold_Bub, Key8() + cBalls_Ex
 
 bool DG_Read(const std::string& path) {
   std::vector<std::uint8_t> image;
-  if (!plat::ReadFile(path, image) || image.size() < TDG_Size) {
+  // A round number past the archive cannot come from a day: such a file is damaged, and every
+  // routine indexing the archives by the round would read past them.
+  if (!plat::ReadFile(path, image) || image.size() < TDG_Size ||
+      image[offsetof(TDG, Kolo)] > Kolo_Max) {
     Log_ReadFailed(path);
     return false;
   }

@@ -163,12 +163,14 @@ TEST_F(DayFilesTest, FirstStepTakesTheNewestFileThatLoads) {
   MakeFile(cFold_Dg, "260917G9X.DG", TDG_Size, 7);
   MakeFile(cFold_Dg, "260918G0.DG", 0);
   MakeFile(cFold_Dg, "260917GA.DG", TDG_Size + 1, 8);  // wrong size
+  MakeFile(cFold_Dg, "260917G8.DG", TDG_Size, 200);    // a round past the archive: damaged
   uDGFind_First();
   EXPECT_EQ(DG->Kolo, 6);
   EXPECT_EQ(sDayKey, "260917G1.DG");
   EXPECT_EQ(DG->DanKljuc.str(), "260917G1.DG");
   EXPECT_EQ(DG->sDatum.str(), "260917");
   EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
+  EXPECT_NE(DailyLog().find("Neuspesno citanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\260917G8.DG"), std::string::npos);
 }
 
 }  // namespace
