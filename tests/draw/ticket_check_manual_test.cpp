@@ -1,0 +1,148 @@
+// Checks by hand: the ticket box, what a check records and logs, the questions after it.
+#include <gtest/gtest.h>
+
+#include "draw/ticket_check.h"
+#include "ticket_check_fixture.h"
+
+namespace {
+
+using checktest::kPrompt;
+using plat::kIdNo;
+using plat::kIdYes;
+using Strings = std::vector<std::string>;
+
+class ManualCheck : public checktest::TicketCheckTest {
+ protected:
+  void SetUp() override {
+    TicketCheckTest::SetUp();
+    Tk(1, 1);   // 1..15: a line at ball 5, a full card at ball 15
+    Tk(2, 16);  // 16..30
+    Tk(3, 31);
+    Sell(10);
+  }
+};
+
+TEST_F(ManualCheck, LineWinnerRecordedLoggedShownThenAnotherTicketOffered) {
+  Balls(1, 5);
+  BazaTik->TK = 1;
+  boxes_.inputs = {{true, "1"}};
+  uGameChk_Main(true);
+  EXPECT_EQ(Boxes(), (Strings{kPrompt, "DRUGI TIKET ?"}));
+  EXPECT_EQ(boxes_.shown[0].title, "Provera Tiketa");
+  EXPECT_EQ(boxes_.shown[1].defaultButton, kIdNo);
+  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -     1 000", "TIKET -     1 100"}));
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{1}));
+  EXPECT_EQ(DG->KoloTek.DobLop[Faza_Lin], 5);
+  EXPECT_TRUE(Chk(DG->KoloTek, Faza_Bin).empty());
+  EXPECT_EQ(shows_, 1);
+  EXPECT_EQ(BoxTK_sTK, "    1");
+  EXPECT_EQ(BubTepor.AltG, 0);  // the automatic switches are off
+  // No bingo: the round stays open; the day file was saved.
+  EXPECT_EQ(DG->Kolo, 1);
+  EXPECT_EQ(DG->bKraj, 0);
+  EXPECT_TRUE(LogOf("EndMG").empty());
+  EXPECT_TRUE(plat::FileExists("C:\\ZR\\Bingo\\Arh\\Dg\\261219B0.DG"));
+}
+
+TEST_F(ManualCheck, TicketNumberBoxAnswers) {
+  struct Case {
+    std::vector<plat::ScriptedBoxes::InputAnswer> inputs;
+    int inputBoxes;
+    bool cancelled;
+    const char* logged;  // the ticket of both log entries
+  };
+  const Case cases[] = {
+      {{{true, "6000"}, {true, "2"}}, 2, false, "TIKET -     2 000"},  // above the base: asked again
+      {{{true, "5952"}}, 1, false, "TIKET -  5952 000"},                // the base's last ticket
+      {{}, 1, true, "TIKET -     7 000"},                                // cancelled: the preset ticket
+      {{{true, "abc"}}, 1, true, "TIKET -     7 000"},                   // not a number
+  };
+  for (const Case& c : cases) {
+    boxes_.Clear();
+    boxes_.inputs.assign(c.inputs.begin(), c.inputs.end());
+    const auto logBefore = LogOf("TIKET").size();
+    BazaTik->TK = 7;
+    uGameChk_Check(false, 7, true);
+    int inputBoxes = 0;
+    for (const auto& b : boxes_.shown) inputBoxes += b.input ? 1 : 0;
+    EXPECT_EQ(inputBoxes, c.inputBoxes) << c.logged;
+    EXPECT_EQ(bTkChkCancel, c.cancelled) << c.logged;
+    const Strings log = LogOf("TIKET");
+    ASSERT_EQ(log.size(), logBefore + 2);
+    EXPECT_EQ(log[logBefore], c.logged);
+    EXPECT_EQ(log[logBefore + 1], c.logged);
+    // Only a check that was not cancelled asks for another ticket.
+    EXPECT_EQ(boxes_.shown.back().text == "DRUGI TIKET ?", !c.cancelled) << c.logged;
+    if (c.cancelled) EXPECT_EQ(BoxTK_sTK, "");
+  }
+  EXPECT_EQ(shows_, 1);  // ticket 2; 5952 is not sold in this round
+}
+
+TEST_F(ManualCheck, UnsoldTicketOnlyLogged) {
+  Balls(31, 45);
+  boxes_.inputs = {{true, "50"}};
+  uGameChk_Check(false, 50, true);
+  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -    50 000", "TIKET -    50 000"}));
+  EXPECT_EQ(shows_, 0);
+  EXPECT_EQ(Boxes(), (Strings{kPrompt, "DRUGI TIKET ?"}));
+  for (int p : {Faza_Lin, Faza_Ln2, Faza_Bin}) EXPECT_EQ(DG->KoloTek.DobCnt[p].CntChk, 0);
+}
+
+TEST_F(ManualCheck, AnotherTicketWhileTheOperatorSaysYes) {
+  Balls(16, 20);
+  boxes_.inputs = {{true, "1"}, {true, "2"}};
+  boxes_.answers = {kIdYes, kIdNo};
+  uGameChk_Check(false, 1, true);
+  EXPECT_EQ(LogOf("TIKET"),
+            (Strings{"TIKET -     1 000", "TIKET -     1 000", "TIKET -     2 000", "TIKET -     2 100"}));
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{2}));
+  EXPECT_EQ(shows_, 2);
+}
+
+// The winners dialog hands over its ticket without the box; a number outside the base ends the
+// check as cancelled instead of asking forever.
+TEST_F(ManualCheck, WithoutTheBox) {
+  Balls(1, 5);
+  uGameChk_Check(false, 1, false);
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{1}));
+  EXPECT_EQ(Boxes(), (Strings{"DRUGI TIKET ?"}));
+  boxes_.Clear();
+  uGameChk_Check(false, 6000, false);
+  EXPECT_TRUE(bTkChkCancel);
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(LogOf("TIKET").back(), "TIKET -  6000 100");
+  EXPECT_EQ(DG->KoloTek.DobCnt[Faza_Lin].CntChk, 1);
+}
+
+// A record that no base file filled is sold but never wins.
+TEST_F(ManualCheck, EmptyRecordNeverWins) {
+  Balls(1, 15);
+  boxes_.inputs = {{true, "9"}};
+  uGameChk_Check(false, 9, true);
+  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -     9 000", "TIKET -     9 000"}));
+  for (int p : {Faza_Lin, Faza_Ln2, Faza_Bin}) EXPECT_EQ(DG->KoloTek.DobCnt[p].CntChk, 0);
+}
+
+// Previous-round mode: a ticket of the last round's runs is shown, nothing is recorded; in round 1
+// there is no previous round and the check records as usual.
+TEST_F(ManualCheck, PreviousRoundTicketsShownNotRecorded) {
+  Balls(1, 15);
+  DG->Kolo = 2;
+  DG->IntOdLast[1] = 100;
+  DG->IntDoLast[1] = 120;
+  CFG.ShowLast = 1;
+  boxes_.inputs = {{true, "110"}, {true, "1"}};
+  boxes_.answers = {kIdYes, kIdNo};
+  uGameChk_Check(false, 1, true);
+  EXPECT_EQ(shows_, 1);  // 110 of the last round; 1 is not in its runs
+  for (int p : {Faza_Lin, Faza_Ln2, Faza_Bin}) EXPECT_EQ(DG->KoloTek.DobCnt[p].CntChk, 0);
+  EXPECT_EQ(DG->bBin, 0);
+  DG->Kolo = 1;
+  boxes_.inputs = {{true, "1"}};
+  boxes_.answers = {kIdNo, kIdNo};
+  uGameChk_Check(false, 1, true);
+  EXPECT_EQ(CFG.ShowLast, 0);
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Bin), (std::vector<int>{1}));
+}
+
+}  // namespace
