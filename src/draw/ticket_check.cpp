@@ -37,7 +37,9 @@ void Log_Tiket(std::uint16_t n) {
 
 bool SoldNow(std::uint16_t n) { return n >= 1 && n <= TkB_Max && BazaTik->Prodat[n] != 0; }
 
+// An unused run is 0..0: no ticket.
 bool SoldLastRound(std::uint16_t n) {
+  if (n < 1) return false;
   for (int k = 1; k <= 7; ++k)
     if (DG->IntOdLast[k] <= n && n <= DG->IntDoLast[k]) return true;
   return false;
