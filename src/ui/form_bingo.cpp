@@ -28,9 +28,11 @@
 #include "ui/ball_entry.h"
 #include "ui/ball_field.h"
 #include "ui/form_life.h"
+#include "ui/main_refresh.h"
 #include "ui/main_timer.h"
 #include "ui/menu_state.h"
 #include "ui/number_board.h"
+#include "ui/ranking_view.h"
 #include "ui/tivarro_application.h"
 #include "voice/audio_settings.h"
 #include "voice/sound_play.h"
@@ -72,6 +74,7 @@ TFormBingo::TFormBingo() {
   BuildLayout();
   BuildStatusBar();
   actions_.Build(menuBar(), this);
+  RankingView_Build(*this);
   for (const TBubBinding& b : cBubBindings) {
     auto* box = C<QCheckBox>(b.box);
     QAction* a = actions_.Action(b.action);
@@ -239,6 +242,7 @@ void TFormBingo::acFile_MainRefresh() {
     if (mns->toPlainText() != s) mns->setPlainText(s);
   }
   SetText(C<QLabel>("Label_INF_LOP"), IntToStr0(DG->BrLop));
+  MainRefresh_Values(*this);
   if (kugEdit_->text() == "0") kugEdit_->clear();
   ApplyLayout(CFG.bSistem_Show_CIF_Only == 1);
   if (CFG.bSistem_Show_CIF_Only != 1) {
@@ -247,6 +251,7 @@ void TFormBingo::acFile_MainRefresh() {
     for (const char* n : {"Panel_SPY", "Panel_TK3", "Panel_Camera"})
       if (QWidget* w = C(n)) w->setVisible(CFG.Panel_SPY != 0);
   }
+  MainRefresh_Last(*this);
 }
 
 void TFormBingo::acSettings_MainTimer_OnTimerExecute() {
@@ -255,7 +260,10 @@ void TFormBingo::acSettings_MainTimer_OnTimerExecute() {
     acFile_MainRefresh();
     DG->ImaPromene = 0;
   }
+  acFile_MainRefresh_RL(*this);
+  acFile_MainRefresh_ChkListDobTk(*this);
   MainTimer_Advance();
+  acFile_MainRefresh_Color(*this);
   uTableCIF_PaintAll();
   PlaySnd_Replay();  // after every repaint of the tick, the small tickets' marks included
   MainTimer_NewDay();
