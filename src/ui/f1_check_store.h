@@ -1,0 +1,43 @@
+// The rules of the new-round dialog without its window: what it shows, the game choice, the check
+// and store of its texts into the game-type tables, and what cancel and close do. All of it works
+// on DG and CFG directly, for the current game type KoloTek.VI.
+#pragma once
+#include <string>
+
+// The texts of the dialog's edits: shown by the dialog, taken by "&DA".
+struct TF1Texts {
+  std::string CEN;
+  std::string LinMxL, Ln1MxL, Ln2MxL, BinMxL, BonMxL, JP1MxL, JP2MxL, JP3MxL, GBMxL;
+  std::string LinPrc, Ln1Prc, Ln2Prc, BinPrc, BonPrc, JP1Prc, JP2Prc, JP3Prc, JPTPrc;
+  std::string LinFND, Ln1FND, Ln2FND, BinFND, BonFND, JP1FND, JP2FND, JP3FND, JPTFND;
+  std::string LN1b, SUP, JP, JP5, Limit;
+};
+
+// The game lists hold game types 11 down to 0: position p stands for game type 11 - p.
+inline constexpr int F1_GameListCount = 12;
+inline int F1_GameAt(int pos) { return F1_GameListCount - 1 - pos; }
+
+// The common line settings of game type 12 coupled into the current game type, in the table in
+// force: with LN1b = 1 its line plays as LnM (LIN maximum ball, percent 0, fund 0).
+void F1_LnMCoupling();
+// The edits' texts from the tables as they stand: rules from IgreTek, funds from IgreBak; the J1
+// to J3 maximum balls and funds stay empty while bSistem_CG is 0.
+TF1Texts F1_ShownTexts();
+
+// A choice in the game lists at position pos (0..11), taking effect at once: "VI = " / "VI2 = ".
+// A position outside the lists changes nothing.
+void F1_SetVI(int pos);
+void F1_SetVI2(int pos);
+
+// What "&DA" stores before the check and keeps when the check refuses: Limit ("1".."9" set the
+// limit of the game type, anything else clears it) and GB (36..89, else ignored).
+void F1_StoreLimitAndGB(const TF1Texts& t);
+// Checks every field against its range and stores what it accepts, names the first wrong field
+// in one box, then puts each fund change and the J3 floor raise to the operator; only confirmed
+// changes reach IgreBak. True when every field was accepted.
+bool F1_CheckAndStore(const TF1Texts& t);
+
+// "&NE" and Esc: the table in force back from the backup (the game choice stays).
+void F1_Cancel();
+// Every close of the dialog: the table of the last round is shown next, the last round itself not.
+void F1_Close();
