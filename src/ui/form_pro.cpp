@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <algorithm>
 #include <utility>
@@ -126,6 +127,10 @@ void TFormPRO::BuildLayout() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+  // Pasted text obeys the key rule too: digits only.
+  auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+  for (const auto& col : {ser_, poc_, end_, bes_})
+    for (QLineEdit* e : col) e->setValidator(digits);
   for (const auto& col : {poc_, end_, bes_})
     for (QLineEdit* e : col) connect(e, &QLineEdit::textEdited, this, [this] { acRefresh_SumExecute(); });
 }

@@ -118,7 +118,9 @@ TPROSums PRO_Sums(const TPROTexts& t) {
 }
 
 bool PRO_CheckAndStore(const TPROTexts& t) {
-  TKolo& k = DG->KoloTek;
+  // Checked on a copy and stored whole: a refused entry leaves the round as it was, so a cancel
+  // after it keeps no half of the rows, and no sale the operator never confirmed reaches the money.
+  TKolo k = DG->KoloTek;
   TPROBlok& p = k.ProBlok;
   const std::int32_t n = PRO_TkCnt();
   const std::string beyond = std::to_string(n + 1);
@@ -167,8 +169,12 @@ bool PRO_CheckAndStore(const TPROTexts& t) {
   std::int32_t bes = 0;
   for (int s = 0; s < PRO_Sellers; ++s) bes += p.Bes[s];
   k.Kat[Kat_BES] = bes;
-  if (refused.error) MsgBox_Info("POGRESAN UNOS PRODATIH TIKETA ! \r\n" + refused.msg);
-  return !refused.error;
+  if (refused.error) {
+    MsgBox_Info("POGRESAN UNOS PRODATIH TIKETA ! \r\n" + refused.msg);
+    return false;
+  }
+  DG->KoloTek = k;
+  return true;
 }
 
 bool PRO_Accept(const TPROTexts& t) {

@@ -48,8 +48,9 @@ struct TPROSums {
 };
 TPROSums PRO_Sums(const TPROTexts& t);
 
-// Checks every row and the total and stores what was accepted into KoloTek.ProBlok and the round's
-// PRO and BES totals; the first refusal is shown in one box. True when nothing was refused.
+// Checks every row and the total; when all are accepted stores them into KoloTek.ProBlok and the
+// round's PRO and BES totals and answers true. Otherwise the first refusal is shown in one box and
+// nothing is stored.
 bool PRO_CheckAndStore(const TPROTexts& t);
 // "&DA": the check, its result in NextF3 before the first ball, and on success the sold runs
 // rebuilt and the round recomputed. True when the dialog closes.

@@ -91,6 +91,7 @@ TEST_F(FormProTest, LayoutNamesAndPrice) {
                   {"LabelPROBes3", "0"},
                   {"Label_7_1", "20"}});
   EXPECT_FALSE(E(f, "Label_7_5")->isEnabled());
+  EXPECT_EQ(f.C<QLabel>("Label_3_0")->buddy(), E(f, "LabelPROEnd3"));  // Alt+3: row 3's "DO:"
   EXPECT_EQ(E(f, "LabelPROSer1")->maxLength(), 2);
   EXPECT_EQ(E(f, "LabelPROEnd1")->maxLength(), 5);
   EXPECT_TRUE(E(f, "Label_1_6")->isReadOnly());
@@ -191,6 +192,7 @@ TEST_F(FormProTest, AcceptStoresRebuildsAndCloses) {
 }
 
 TEST_F(FormProTest, RefusedAcceptShowsOneBoxAndStaysOpen) {
+  const TDG before = *DG;
   TFormPRO f;
   f.show();
   E(f, "LabelPROEnd1")->setText("1946");
@@ -201,7 +203,30 @@ TEST_F(FormProTest, RefusedAcceptShowsOneBoxAndStaysOpen) {
   EXPECT_EQ(boxes_.shown[0].text, "POGRESAN UNOS PRODATIH TIKETA ! \r\nPoslednji tiket mora biti manji od 1945");
   EXPECT_EQ(T(f, "LabelPROEnd1"), "1946");  // the operator's texts stay
   EXPECT_EQ(DG->NextF3, 0);
-  f.close();
+  Click(f, "cmdCancel");
+  EXPECT_EQ(0, std::memcmp(&before, DG, sizeof(TDG)));
+}
+
+// The program block's hidden instance: its creation alone applies the defaults to the day record.
+TEST_F(FormProTest, CreationAloneAppliesTheDefaults) {
+  CFG.BingoTombola = 1;
+  CFG.TkTbUnos = 1;
+  DG->KoloTek.ProBlok.End[0] = 1;
+  TFormPRO hidden;
+  EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 501);
+  EXPECT_EQ(T(hidden, "LabelPROEnd1"), "101");
+  EXPECT_FALSE(hidden.isVisible());
+}
+
+TEST_F(FormProTest, PasteTakesDigitsOnly) {
+  TFormPRO f;
+  QLineEdit* e = E(f, "LabelPROPoc2");
+  e->selectAll();
+  e->insert("12a");
+  EXPECT_EQ(T(f, "LabelPROPoc2"), "101");
+  e->selectAll();
+  e->insert("77");
+  EXPECT_EQ(T(f, "LabelPROPoc2"), "77");
 }
 
 TEST_F(FormProTest, CancelEscAndCloseBoxChangeNothing) {

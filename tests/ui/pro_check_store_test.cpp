@@ -99,30 +99,24 @@ TEST_F(ProCheckStoreTest, EachRuleOfOneRow) {
       ASSERT_EQ(boxes_.shown.size(), 1u);
       EXPECT_EQ(boxes_.shown[0].title, "Bingo");
       EXPECT_EQ(Box(), Refusal(c.refusal));
-      EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 77);  // the total is set only when accepted
+      EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 77);
+      EXPECT_EQ(P().End[0], 0);
     }
   }
 }
 
-TEST_F(ProCheckStoreTest, AcceptedSeriesAndTheRowsBeforeTheFirstRefusalAreStored) {
-  DG->KoloTek.ProBlok.Poc[2] = 5;
-  DG->KoloTek.ProBlok.End[2] = 5;
+// Only the first refusal is named, and a refused entry stores nothing: neither the rows before it
+// nor the accepted series nor the totals.
+TEST_F(ProCheckStoreTest, ARefusalNamesTheFirstRuleAndStoresNothing) {
   DG->KoloTek.ProBlok.Bes[3] = 12;
+  DG->KoloTek.Kat[Kat_PRO] = 5;
+  const TDG before = *DG;
   const TPROTexts t =
       Texts({{"4", "1", "101", "1"}, {"5", "1945", "1950", "0"}, {"6", "300", "400", "0"}, {"0", "1", "9", "0"}});
   EXPECT_FALSE(PRO_CheckAndStore(t));
+  ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(Box(), Refusal("Pocetni tiket mora biti manji od 1945"));
-  EXPECT_EQ(P().Ser[0], 4);
-  EXPECT_EQ(P().Poc[0], 1);
-  EXPECT_EQ(P().End[0], 101);
-  EXPECT_EQ(P().Bes[0], 6);
-  EXPECT_EQ(P().Ser[1], 5);  // a series is stored even in the refused row
-  EXPECT_EQ(P().Ser[2], 6);  // and after it
-  EXPECT_EQ(P().Poc[2], 5);  // but no run from the first refusal on
-  EXPECT_EQ(P().End[2], 5);
-  EXPECT_EQ(P().Ser[3], 0);  // a refused series is not stored
-  // The free total always follows the record: 6 from row 1 and 12 left in row 4.
-  EXPECT_EQ(DG->KoloTek.Kat[Kat_BES], 18);
+  EXPECT_EQ(0, std::memcmp(&before, DG, sizeof(TDG)));
 }
 
 TEST_F(ProCheckStoreTest, OverlappingRunsAreAcceptedAndCountedPerSeller) {
@@ -140,7 +134,7 @@ TEST_F(ProCheckStoreTest, TheTotalMustFitTheBase) {
   std::vector<TRow> rows(6, TRow{"1", "1", "1945", "0"});
   EXPECT_FALSE(PRO_CheckAndStore(Texts(rows)));
   EXPECT_EQ(Box(), Refusal("Ukupan broj prodatih tiketa 11664 mora biti veci od 0 i manji od 1945"));
-  EXPECT_EQ(P().End[5], 1945);  // every row was accepted on its own and stored
+  EXPECT_EQ(P().End[5], 0);  // every row was right on its own, yet none is stored
 }
 
 // Board entry (tombola, boards typed): base 2, N = 2000, K = 5.
@@ -343,8 +337,8 @@ TEST_F(ProCheckStoreTest, RefusedAcceptLeavesTheRunsAndTheRound) {
   EXPECT_FALSE(PRO_Accept(Texts({{"1", "1", "21", "0"}, {"0", "1", "1", "0"}})));
   EXPECT_EQ(DG->NextF3, 0);
   EXPECT_EQ(DG->ImaPromene, 0);
-  EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 21);  // stored before the refusal, not yet counted
-  EXPECT_EQ(DG->KoloTek.ProBlok.Sold[0], 10);
+  EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 11);
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 10);
   EXPECT_EQ(BazaTik->Prodat[11], 0);
   EXPECT_EQ(DG->KoloTek.Kat[Kat_UPL], 10 * 20);
 }
