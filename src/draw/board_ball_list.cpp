@@ -6,6 +6,7 @@
 #include "app/logs.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
+#include "draw/ticket_stats.h"
 #include "platform/file_io.h"
 #include "voice/sound_play.h"
 
@@ -163,6 +164,7 @@ bool uIzvlW_Ball(int v) {
       BoardLast(v);
       if (uKugW_Prev(1)) BoardSet(uKugW_Prev(1));
       PlaySnd_Ball(static_cast<std::uint8_t>(v), 1);  // with the default sound type the road waits for it
+      uTicketsW_Sort();
       return true;
     default:
       return false;
@@ -170,11 +172,12 @@ bool uIzvlW_Ball(int v) {
 }
 
 void uIzvlW_Ini() {
+  uTicketsW_Ini();
   uKugW_Load();
   uIzvlW_Refresh();
 }
 
-void uIzvlW_Fin() {}
+void uIzvlW_Fin() { uTicketsW_Fin(); }
 
 void uIzvlW_New() {
   uKugW_New();
@@ -183,5 +186,6 @@ void uIzvlW_New() {
 
 void uIzvlW_Refresh() {
   uKugW_Refresh();
+  uTicketsW_Sort();
   BoardPaintAll();
 }

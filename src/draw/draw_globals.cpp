@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "draw/ranking_list.h"
+#include "draw/ticket_check.h"
+#include "draw/ticket_stats.h"
 
 TTkBase* BazaTik = nullptr;
 std::uint8_t KugIzv[Kug_Max + 1] = {};
@@ -16,4 +18,6 @@ void Draw_ResetGlobals() {
   uKugW_Clear();
   uKugW_SetBoard(nullptr);
   RL_ResetGlobals();
+  uGameChk_ResetGlobals();
+  uTicketsW_Fin();
 }

@@ -73,7 +73,9 @@ TEST_F(ManualCheck, TicketNumberBoxAnswers) {
     EXPECT_EQ(log[logBefore + 1], c.logged);
     // Only a check that was not cancelled asks for another ticket.
     EXPECT_EQ(boxes_.shown.back().text == "DRUGI TIKET ?", !c.cancelled) << c.logged;
-    if (c.cancelled) EXPECT_EQ(BoxTK_sTK, "");
+    if (c.cancelled) {
+      EXPECT_EQ(BoxTK_sTK, "");
+    }
   }
   EXPECT_EQ(shows_, 1);  // ticket 2; 5952 is not sold in this round
 }
