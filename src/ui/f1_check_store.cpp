@@ -99,6 +99,7 @@ struct THeld {
   std::int32_t ln1b = 0;
   std::int32_t sup = 0;
   std::int32_t jp = 0;
+  RangeArray<bool, Kat_LIN, Kat_BIN> typed{};  // the funds in force that hold the operator's text
 };
 
 std::uint8_t Ball(std::int32_t v) { return static_cast<std::uint8_t>(std::min<std::int32_t>(v, cMxLNoLimit)); }
@@ -144,7 +145,10 @@ void CheckFunds(const TF1Texts& t, int g, TVerdict& c, THeld& held) {
     const bool number = TryStrToInt(t.*f.text, v);
     if (!number) v = 0;  // a fund is written before it is judged: an empty one writes 0
     accepted = number && f.min <= v && v <= f.max;
-    if (f.hold == THold::Fnd) T.Fnd[f.k] = v;
+    if (f.hold == THold::Fnd) {
+      T.Fnd[f.k] = v;
+      held.typed[f.k] = true;
+    }
     if (!accepted) break;
     switch (f.hold) {
       case THold::JPTFnd: held.jptFnd = v; break;
@@ -160,7 +164,7 @@ void CheckFunds(const TF1Texts& t, int g, TVerdict& c, THeld& held) {
 }
 
 // The accepted switches into the game type, then its line coupled with the common LnM settings.
-void StoreAccepted(int g, const THeld& held) {
+void StoreAccepted(int g, THeld& held) {
   TVIParam& T = DG->IgreTek[g];
   TVIParam& SL = DG->IgreTek[VI_SL];
   if (T.MxL[Kat_BIN] < 5) T.MxL[Kat_BIN] = 5;
@@ -181,6 +185,7 @@ void StoreAccepted(int g, const THeld& held) {
     T.MxL[Kat_LnM] = SL.MxL[Kat_LIN];
     T.Prc[Kat_LnM] = 0;
     T.Fnd[Kat_LnM] = 0;
+    held.typed[Kat_LnM] = false;
   }
 }
 
@@ -188,25 +193,30 @@ std::string ChangedQuestion(const std::string& oldPart, const std::string& newPa
   return std::string("PROMENILI STE ") + cCRLF + oldPart + cCRLF + newPart;
 }
 
-void ConfirmOwnFunds(int g) {
-  TVIParam& T = DG->IgreTek[g];
+// Only a fund the operator's text was written into counts as changed: one the check did not reach
+// still holds the recalculation's fund in force (the backup plus this round's part and gift), and
+// carrying that into the backup would count the part twice.
+void ConfirmOwnFunds(int g, const THeld& held) {
   TVIParam& B = DG->IgreBak[g];
   constexpr int cats[] = {Kat_LIN, Kat_BON, Kat_BIN};
-  if (std::none_of(std::begin(cats), std::end(cats), [&](int k) { return T.Fnd[k] != B.Fnd[k]; })) return;
-  const auto amounts = [](const TVIParam& p) {
-    return Amount8(p.Fnd[Kat_LIN]) + " " + Amount8(p.Fnd[Kat_BON]) + " " + Amount8(p.Fnd[Kat_BIN]);
+  TPKL fresh = B.Fnd;
+  for (int k : cats)
+    if (held.typed[k]) fresh[k] = DG->IgreTek[g].Fnd[k];
+  if (std::none_of(std::begin(cats), std::end(cats), [&](int k) { return fresh[k] != B.Fnd[k]; })) return;
+  const auto amounts = [](const TPKL& f) {
+    return Amount8(f[Kat_LIN]) + " " + Amount8(f[Kat_BON]) + " " + Amount8(f[Kat_BIN]);
   };
-  if (!MsgBox_YesNo(ChangedQuestion("STARI FOND " + amounts(B), "U NOVI FOND" + amounts(T)))) return;
+  if (!MsgBox_YesNo(ChangedQuestion("STARI FOND " + amounts(B.Fnd), "U NOVI FOND" + amounts(fresh)))) return;
   if (g == VI_J3 || g == VI_J2 || g == VI_J1)  // a jackpot raised by hand is this round's addition
-    DG->Dodato[DG->Kolo][Kat_BON] = T.Fnd[Kat_BON] - B.Fnd[Kat_BON];
-  for (int k : cats) B.Fnd[k] = T.Fnd[k];
+    DG->Dodato[DG->Kolo][Kat_BON] = fresh[Kat_BON] - B.Fnd[Kat_BON];
+  for (int k : cats) B.Fnd[k] = fresh[k];
 }
 
 // The common LnM fund: one value in every game type's LnM column and in game type 12's line.
-void ConfirmLnMFund(int g) {
+void ConfirmLnMFund(int g, const THeld& held) {
   const std::int32_t v = DG->IgreTek[g].Fnd[Kat_LnM];
   const std::int32_t old = DG->IgreBak[g].Fnd[Kat_LnM];
-  if (v == old) return;
+  if (!held.typed[Kat_LnM] || v == old) return;
   if (!MsgBox_YesNo(ChangedQuestion("STARI FOND " + Amount8(old), "U NOVI FOND" + Amount8(v)))) return;
   DG->IgreTek[VI_SL].Fnd[Kat_LIN] = DG->IgreBak[VI_SL].Fnd[Kat_LIN] = v;
   for (int h = 0; h <= VI_LastFund; ++h) DG->IgreTek[h].Fnd[Kat_LnM] = DG->IgreBak[h].Fnd[Kat_LnM] = v;
@@ -320,10 +330,8 @@ bool F1_CheckAndStore(const TF1Texts& t) {
   } else {
     MsgBox_Info(std::string("POGRESAN UNOS") + cCRLF + c.name);
   }
-  ConfirmOwnFunds(g);
-  // Without Multi Lin1 the LnM column was just cleared in the table in force; the operator
-  // changed nothing there, so there is nothing to confirm.
-  if (!(c.ok && DG->IgreTek[g].LN1b != 1)) ConfirmLnMFund(g);
+  ConfirmOwnFunds(g, held);
+  ConfirmLnMFund(g, held);  // not after Multi Lin1 off cleared the column: the operator typed no 0
   ConfirmJ3Floor(g);
   return c.ok;
 }

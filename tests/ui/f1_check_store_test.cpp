@@ -356,6 +356,36 @@ TEST_F(F1CheckTest, RefusedEmptyLineFundStillAsksAboutTheChangeToZero) {
   EXPECT_EQ(B().Fnd[Kat_LIN], 0);
 }
 
+// The recalculation left the round's parts and the bingo guarantee in the funds in force; only a
+// fund taken from the texts counts as changed, so the parts never reach the backup twice.
+TEST_F(F1CheckTest, FundsInForceTheCheckDidNotTakeAreNoChange) {
+  T().Fnd[Kat_LIN] = 175;
+  T().Fnd[Kat_BON] = 543;
+  T().Fnd[Kat_BIN] = 1650;
+  const TSaved saved;
+  Answer({true});
+  EXPECT_FALSE(F1_CheckAndStore(With({{&TF1Texts::CEN, ""}})));  // refused before the funds
+  EXPECT_EQ(Texts(), std::vector<std::string>{Refused("CENA")});
+  EXPECT_EQ(B().Fnd[Kat_BIN], 1000);
+
+  saved.Restore();
+  boxes_.Clear();
+  Answer({true});
+  EXPECT_FALSE(F1_CheckAndStore(With({{&TF1Texts::LinFND, ""}})));  // stopped at the line fund
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         Refused(cFundsRefused),
+                         "PROMENILI STE \r\nSTARI FOND      100      500     1000\r\nU NOVI FOND       0      500     1000"}));
+  EXPECT_EQ(B().Fnd[Kat_LIN], 0);
+  EXPECT_EQ(B().Fnd[Kat_BON], 500);
+  EXPECT_EQ(B().Fnd[Kat_BIN], 1000);
+
+  saved.Restore();
+  boxes_.Clear();
+  EXPECT_TRUE(F1_CheckAndStore(shown_));  // the backup's funds as shown: nothing to confirm
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(T().Fnd[Kat_BIN], 1000);
+}
+
 class F1LnMTest : public F1CheckTest {
  protected:
   void SetUp() override {
