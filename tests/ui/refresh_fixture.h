@@ -1,0 +1,37 @@
+// The window created, the refresh flag cleared so that a tick does not recalculate over a day state
+// written by hand, and the texts and colours of the window's components by name.
+#pragma once
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <string>
+
+#include "day/day_globals.h"
+#include "platform/qt/qt_text.h"
+#include "ui/form_bingo.h"
+#include "ui_fixture.h"
+
+namespace uitest {
+
+class RefreshTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    f_ = &Form();
+    DG->ImaPromene = 0;
+  }
+  // The text of a label or an edit; "<none>" when the window has no such component.
+  std::string Text(const std::string& name) const {
+    QWidget* w = f_->C(name.c_str());
+    if (auto* l = qobject_cast<QLabel*>(w)) return plat::FromQt(l->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return plat::FromQt(e->text());
+    return "<none>";
+  }
+  QColor Colour(const char* name) const { return f_->C(name)->palette().color(QPalette::Window); }
+  bool Shown(const char* name) const { return !f_->C(name)->isHidden(); }
+
+  TFormBingo* f_ = nullptr;
+};
+
+}  // namespace uitest
