@@ -34,7 +34,8 @@ void F1_SetVI2(int pos);
 void F1_StoreLimitAndGB(const TF1Texts& t);
 // Checks every field against its range and stores what it accepts, names the first wrong field
 // in one box, then puts each fund change and the J3 floor raise to the operator; only confirmed
-// changes reach IgreBak. True when every field was accepted.
+// changes reach IgreBak, and only a fund written from its text counts as changed (one the check
+// did not reach still holds the recalculation's fund in force). True when every field was accepted.
 bool F1_CheckAndStore(const TF1Texts& t);
 
 // "&NE" and Esc: the table in force back from the backup (the game choice stays).
