@@ -75,6 +75,7 @@ TFormBingo::TFormBingo() {
   BuildStatusBar();
   actions_.Build(menuBar(), this);
   RankingView_Build(*this);
+  BuildSerial();
   for (const TBubBinding& b : cBubBindings) {
     auto* box = C<QCheckBox>(b.box);
     QAction* a = actions_.Action(b.action);
@@ -98,6 +99,7 @@ TFormBingo::TFormBingo() {
   setWindowState(windowState() | Qt::WindowMaximized);
   kugEdit_->setFocus();
   mainTimer_->start();
+  comPortTimer1_->start();
 }
 
 void TFormBingo::FormCreate() {
@@ -134,11 +136,13 @@ void TFormBingo::FormCreate() {
   ApplyLayout(CFG.bSistem_Show_CIF_Only == 1);
   // 9. to 15.
   FormBingo_StartDay();
-  // 16. The serial settings come with the serial commands.
+  // 16. ComPortTimer.ini, ComPort.ini and the serial timer's interval; the first tick opens the port.
+  acSettings_COMPort_Ini_ReadExecute();
 }
 
 TFormBingo::~TFormBingo() {
   mainTimer_->stop();
+  comPortTimer1_->stop();
   disconnect(idle_);
   qApp->removeEventFilter(this);
   uTableCIF_Fin();
@@ -214,6 +218,7 @@ void TFormBingo::AppEventsIdle() {
   const plat::DateTime t = plat::Now();
   SetText(status_[7], plat::FromQt(Two(t.day) + "-" + Two(t.month) + "-" + Two(t.year % 100)));
   SetText(status_[8], plat::FromQt(Two(t.hour) + ":" + Two(t.minute) + ":" + Two(t.second)));
+  ComPort_Idle();
   ActionListUpdate();
 }
 
@@ -222,6 +227,8 @@ void TFormBingo::ActionListUpdate() {
     if (QAction* a = actions_.Action(name); a && a->isChecked() != on) a->setChecked(on);
   };
   check("acSettings_MainTimer_Enable", mainTimer_->isActive());
+  check("acSettings_COMPort_Close", !comPort1_.IsOpen());
+  check("acSettings_COMPort_Open", comPort1_.IsOpen());
   if (!DG) return;
   for (const TMenuSwitch& s : MenuState_Switches()) check(s.action, s.checked());
   for (const TMenuGroup& g : MenuState_Groups()) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/qt/qt_serial_port.h"
 #include "ui/action_list.h"
 
 class QLabel;
@@ -41,6 +42,20 @@ class TFormBingo : public QMainWindow {
   void KUG_EditEnter();                        // Enter in the ball field
   void CIF_PanelClick(int ball);               // a board button
 
+  // The serial side (serial_form.cpp): the port, its timer and the commands that need them.
+  plat::QtSerialPort& ComPort1() { return comPort1_; }
+  QTimer* ComPort_Timer1() const { return comPortTimer1_; }
+  void acSettings_COMPortTimer_OnTimerExecute();  // the serial timer's tick
+  void ComPort1TxEmpty();
+  void ComPort1Error();
+  void acSettings_COMPortTimer_IntervalExecute();
+  void acSettings_COMPort_ChangeExecute(int open);  // the Close (0) / Open (1) pair
+  void acSettings_COMPort_SettingExecute();
+  void acSettings_COMPort_Ini_ReadExecute();
+  void acSettings_COMPort_Ini_SaveExecute();
+  void acBub_Cmd_AltSExecute();  // the drum's two pulses, then the ball field
+  void acBub_Cmd_AltIExecute();
+
   // The 25 components the numbers-board-only layout hides.
   static const char* const cLayoutComponents[25];
 
@@ -54,6 +69,8 @@ class TFormBingo : public QMainWindow {
   void BuildLayout();
   void BuildStatusBar();
   bool FormKeyPress(QObject* target, QKeyEvent* k);
+  void BuildSerial();   // the port's handlers, the serial timer, the submenu's hint
+  void ComPort_Idle();  // the port lamps and the status panels of the send cycle
 
   TActionList actions_;
   std::array<QLabel*, 17> status_{};
@@ -62,7 +79,18 @@ class TFormBingo : public QMainWindow {
   TKugUpDown* upDown_ = nullptr;
   QWidget* client_ = nullptr;
   QMetaObject::Connection idle_;
+  plat::QtSerialPort comPort1_;
+  QTimer* comPortTimer1_ = nullptr;
 };
 
 // The main window while it exists (menu handlers reach it through this).
 extern TFormBingo* FormBingo;
+
+// An action's execute handler that runs the window's handler M, while the window exists.
+template <void (TFormBingo::*M)()>
+void FormBingo_Execute() {
+  if (FormBingo) (FormBingo->*M)();
+}
+
+// The Settings submenu of the serial port and its commands.
+inline constexpr char cMenuComPort[] = "Se&ttings/&COM Port";

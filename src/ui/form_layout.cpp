@@ -160,12 +160,16 @@ void BuildSerialLamps(QWidget* client) {
   struct Lamp {
     const char* name;
     QColor color;
+    const char* hint;
   };
-  const Lamp lamps[3] = {{"ComLed_COM1", Qt::red}, {"ComLed_COM1Tx", Qt::green}, {"ComLed_COM1Rx", Qt::blue}};
+  const Lamp lamps[3] = {{"ComLed_COM1", Qt::red, "COM Port Open"},
+                         {"ComLed_COM1Tx", Qt::green, "COM Port Tx"},
+                         {"ComLed_COM1Rx", Qt::blue, "COM Port Rx"}};
   for (int i = 0; i < 3; ++i) {
     auto* l = Place(new QFrame(client), lamps[i].name, 6 + 20 * i, 700, 14, 14);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setProperty("lampColor", lamps[i].color);
+    l->setToolTip(lamps[i].hint);
   }
   const char* counters[5] = {"LblCOM_Timer_Count", "LblCOM_Paket_Count", "LblCOM_nLen", "LblCOM_BubTepor",
                              "LblCOM_bSlanje"};

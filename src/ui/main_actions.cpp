@@ -2,6 +2,7 @@
 // commands add their rows here.
 #include <QTimer>
 
+#include "link/com_timer_settings.h"
 #include "ui/ac_core.h"
 #include "ui/action_list.h"
 #include "ui/form_bingo.h"
@@ -23,16 +24,23 @@ void acSettings_MainTimer_Interval() {
 
 constexpr const char* cMenuBub = "&Bubanj/Bubanj komande";
 
+constexpr int cGroupComPort = 99;  // the port's Close / Open pair
+void acSettings_COMPort_Change(int open) {
+  if (FormBingo) FormBingo->acSettings_COMPort_ChangeExecute(open);
+}
+
 }  // namespace
 
 const std::vector<TActionSpec>& ActionSpecs() {
   static const std::vector<TActionSpec> specs = {
       {"acFile_Exit", "&File", "E&xit", "F9", 0, 0, acFile_ExitExecute},
 
-      {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0, AcCore_NotBuilt, true},
+      {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0,
+       FormBingo_Execute<&TFormBingo::acBub_Cmd_AltSExecute>, true},
       {"acBub_Cmd_AltN", cMenuBub, "&Napajanje", "Ctrl+N", 1, 0, AcCore_NotBuilt, true},
       {"acBub_Cmd_AltU", cMenuBub, "&Upustanje klapne", "Ctrl+U", 2, 0, AcCore_NotBuilt, true},
-      {"acBub_Cmd_AltI", cMenuBub, "&Ispustanje loptice", "Ctrl+I", 3, 0, AcCore_NotBuilt, true},
+      {"acBub_Cmd_AltI", cMenuBub, "&Ispustanje loptice", "Ctrl+I", 3, 0,
+       FormBingo_Execute<&TFormBingo::acBub_Cmd_AltIExecute>, true},
       {"acBub_Cmd_AltK", cMenuBub, "&Korekcija loptice", "Ctrl+K", 4, 0, AcCore_NotBuilt, true},
       {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, AcCore_NotBuilt, true},
       {"acBub_Cmd_AltR", cMenuBub, "&Rotacija gnezda", "Ctrl+R", 6, 0, AcCore_NotBuilt, true},
@@ -44,11 +52,30 @@ const std::vector<TActionSpec>& ActionSpecs() {
        acSettings_MainTimer_Enable, true},
       {"acSettings_MainTimer_Interval", "Se&ttings/Main Timer", "Main Timer Interval...", "", 0, 0,
        acSettings_MainTimer_Interval},
+
+      {"acSettings_COMPortTimer_Enable", cMenuComPort, "COM Port Timer Enable", "", 0, 0, ComPort_Timer_Enable, true},
+      {"acSettings_COMPortTimer_Interval", cMenuComPort, "COM Port Timer Interval...", "", 0, 0,
+       FormBingo_Execute<&TFormBingo::acSettings_COMPortTimer_IntervalExecute>},
+      {"acSettings_COMPortTimer_Async", cMenuComPort, "COM Port Timer Write Async", "", 0, 0, ComPort_Timer_Async,
+       true},
+      {"acSettings_COMPortTimer_LogFull", cMenuComPort, "COM Port Timer Log Full", "", 0, 0, ComPort_Timer_LogFull,
+       true},
+      {"acSettings_COMPortTimer_AltIMx", cMenuComPort, "COM Port Timer Alt-I Mx...", "", 0, 0, ComPort_Timer_AltIMx},
+      {"acSettings_COMPort_Close", cMenuComPort, "COM Port Driver Close", "", 0, cGroupComPort},
+      {"acSettings_COMPort_Open", cMenuComPort, "COM Port Driver Open", "", 1, cGroupComPort},
+      {"acSettings_COMPort_Setting", cMenuComPort, "COM Port Driver Settings...", "", 0, 0,
+       FormBingo_Execute<&TFormBingo::acSettings_COMPort_SettingExecute>},
+      {"acSettings_COMPort_Ini_Read", cMenuComPort, "COM Port Driver INI Read", "", 0, 0,
+       FormBingo_Execute<&TFormBingo::acSettings_COMPort_Ini_ReadExecute>},
+      {"acSettings_COMPort_Ini_Save", cMenuComPort, "COM Port Driver INI Save", "", 0, 0,
+       FormBingo_Execute<&TFormBingo::acSettings_COMPort_Ini_SaveExecute>},
   };
   return specs;
 }
 
 const std::vector<TActionGroupSpec>& ActionGroupSpecs() {
-  static const std::vector<TActionGroupSpec> groups = {};
+  static const std::vector<TActionGroupSpec> groups = {
+      {cGroupComPort, 2, acSettings_COMPort_Change},
+  };
   return groups;
 }

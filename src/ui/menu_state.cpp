@@ -52,6 +52,9 @@ const std::vector<TMenuSwitch>& MenuState_Switches() {
       {"acOpcije_Sistem_CIF_Only", [] { return CFG.bSistem_Show_CIF_Only == 1; }},
       {"acCena_bEuro", [] { return CFG.EuroCent == 1; }},
       {"acCena_b25cent", [] { return CFG.Cent25 > 1; }},
+      {"acSettings_COMPortTimer_Enable", [] { return nComPort_Timer.bEnable != 0; }},
+      {"acSettings_COMPortTimer_Async", [] { return nComPort_Timer.bAsync != 0; }},
+      {"acSettings_COMPortTimer_LogFull", [] { return nComPort_Timer.bLogFull != 0; }},
   };
   return s;
 }
