@@ -3,10 +3,15 @@
 #include "ui/main_refresh.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <algorithm>
+#include <filesystem>
 
 #include "app/config_record.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
+#include "draw/ranking_list.h"
+#include "draw/sold_runs.h"
 #include "refresh_fixture.h"
 
 namespace {
@@ -174,6 +179,51 @@ TEST_F(MainRefreshTest, ShowSumOffKeepsTheCashFrameHidden) {
   CFG.bSistem_Show_CIF_Only = 1;
   f_->acFile_MainRefresh();
   EXPECT_FALSE(Shown("Form_Frame_Kasa"));
+}
+
+}  // namespace
+
+namespace {
+
+using uitest::RefreshTest;
+
+// The road of the balls through the real recalculation: six tickets sold, the first row of
+// ticket 1 drawn.
+class DayRoadTest : public RefreshTest {
+ protected:
+  void SetUp() override {
+    RefreshTest::SetUp();
+    std::filesystem::create_directories(root_ + "/C/ZR/Bingo/Arh/CfgW");
+  }
+};
+
+TEST_F(DayRoadTest, DrawnLineShowsInEveryPanel) {
+  const std::uint8_t card[15] = {1, 12, 23, 34, 45, 6, 17, 28, 39, 50, 7, 18, 29, 60, 71};
+  std::copy(std::begin(card), std::end(card), BazaTik->Tiket[1].Num);
+  for (int t = 2; t <= 6; ++t)
+    for (int c = 0; c < 15; ++c) BazaTik->Tiket[t].Num[c] = static_cast<std::uint8_t>(75 + c);
+  for (TVIParam* g : {&DG->IgreTek[DG->KoloTek.VI], &DG->IgreBak[DG->KoloTek.VI]}) g->MxL[Kat_LIN] = 90;
+  TPROBlok& p = DG->KoloTek.ProBlok;
+  p.Ser[0] = 1, p.Poc[0] = 1, p.End[0] = 7, p.Sold[0] = 6, p.Bes[0] = 0;
+  Intervl_Refresh();
+  DG->ImaPromene = 1;
+  f_->acSettings_MainTimer_OnTimerExecute();
+  for (int b : {1, 12, 23, 34, 45}) f_->CIF_PanelClick(b);
+  f_->acSettings_MainTimer_OnTimerExecute();
+  RL_Make();  // as the serial tick does
+  f_->acSettings_MainTimer_OnTimerExecute();
+  const std::pair<const char*, const char*> expected[] = {
+      {"Label_LopID", "5"},       {"Label_INF_LOP", "5"},       {"Label_KUG", "45"},
+      {"LabelProSold1", "6"},     {"LabelProSoldSum", "6"},     {"EditProPoc1", "1"},
+      {"EditProEnd1", "7"},       {"LabelWaitLin1Cnt", "1"},    {"LabelWaitLin1Min", "0"},
+      {"LabelDobLin1", "1"},      {"LabelDobLin2", ""},         {"LabelRLTk1", "1"},
+      {"LabelRLTk1Lop", "0"},     {"LabelKugLast3", "45"},      {"LabelKugLast0", "12"},
+  };
+  for (const auto& [name, text] : expected) EXPECT_EQ(Text(name), text) << name;
+  EXPECT_EQ(Text("Label_Upozorenje1").rfind("DOBITAK LINIJA1 : 1\r\nTIKET: 1", 0), 0u) << Text("Label_Upozorenje1");
+  auto* lb = f_->C<QListWidget>("CheckListBoxDobTk1");
+  ASSERT_EQ(lb->count(), 1);
+  EXPECT_EQ(lb->item(0)->text(), "    1");
 }
 
 }  // namespace
