@@ -35,6 +35,8 @@ const std::vector<TActionSpec>& ActionSpecs() {
   static const std::vector<TActionSpec> specs = {
       {"acFile_Exit", "&File", "E&xit", "F9", 0, 0, acFile_ExitExecute},
 
+      {"acKolo_PRO", "K&olo", "&PRODAJA Tiketa...", "F4", 0, 0, AcCore_Kolo_PRO},
+
       {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0,
        FormBingo_Execute<&TFormBingo::acBub_Cmd_AltSExecute>, true},
       {"acBub_Cmd_AltN", cMenuBub, "&Napajanje", "Ctrl+N", 1, 0, AcCore_NotBuilt, true},
