@@ -1,7 +1,16 @@
 #include "ui/ac_core.h"
 
+#include <QFileDialog>
+
+#include "app/config_record.h"
 #include "app/ini_folders.h"
 #include "app/msg_boxes.h"
+#include "platform/qt/qt_text.h"
+#include "platform/win_path.h"
+#include "ui/ac_core_day.h"
+#include "ui/form_bingo.h"
+#include "ui/form_f1.h"
+#include "ui/form_pro.h"
 #include "voice/audio_settings.h"
 
 void AcCore_FormCreate() {
@@ -13,8 +22,19 @@ void AcCore_FormDestroy() { INI_Folders_Write(); }
 
 std::string AcCore_GetVer() { return "5.1.2-[180324]"; }
 
-void AcCore_Kolo_PRO() { AcCore_NotBuilt(); }
+void AcCore_Kolo_PRO() {
+  if (CFG.bSistem_Show_CIF_Only == 0) FormPRO_ShowModal();
+}
 
-void AcCore_ProveraTK(bool) { AcCore_NotBuilt(); }
+void AcCore_NovoKolo_Dialog() { FormF1_ShowModal(); }
+
+void AcCore_Dan_DGOpen() {
+  QFileDialog d(FormBingo, QString(), plat::ToQt(plat::HostPath("C:\\ZR\\Bingo\\Arh\\DgW")), "*.dg");
+  d.setObjectName("OpenDialog1");
+  d.setDefaultSuffix("dg");
+  d.setFileMode(QFileDialog::ExistingFile);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+  AcCore_Dan_DGOpenFile(plat::FromQt(d.selectedFiles().front()));
+}
 
 void AcCore_NotBuilt() { MsgBox_Info("U IZGRADNJI!"); }

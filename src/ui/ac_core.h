@@ -11,10 +11,17 @@ void AcCore_FormDestroy();  // writes the program's INI file
 // The version text of the status bar.
 std::string AcCore_GetVer();
 
-// The sales dialog with PRO_RowCmd (F4, and "*n" / "+n" in the ball field).
+// The sales dialog with PRO_RowCmd (F4, and "*n" / "+n" in the ball field); not in the
+// numbers-board-only operation.
 void AcCore_Kolo_PRO();
-// The ticket check; bAuto offers the ticket from the round's winners (F2, "B" / "L" in the ball field).
+// The ticket check (ac_core_day.cpp); bAuto offers the newest winner of the round (F2, "B" / "L" in
+// the ball field), false the ticket already chosen (the winners list and dialog).
 void AcCore_ProveraTK(bool bAuto);
+
+// The new-round dialog, shown modally; when accepted the sales dialog follows.
+void AcCore_NovoKolo_Dialog();
+// The window's file dialog for an old day file, then AcCore_Dan_DGOpenFile.
+void AcCore_Dan_DGOpen();
 
 // A command that is not built yet.
 void AcCore_NotBuilt();

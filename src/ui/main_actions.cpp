@@ -4,6 +4,7 @@
 
 #include "link/com_timer_settings.h"
 #include "ui/ac_core.h"
+#include "ui/ac_core_day.h"
 #include "ui/action_list.h"
 #include "ui/form_bingo.h"
 
@@ -29,11 +30,58 @@ void acSettings_COMPort_Change(int open) {
   if (FormBingo) FormBingo->acSettings_COMPort_ChangeExecute(open);
 }
 
+// The day, round and game commands.
+constexpr int cGroupVI = 31;   // Igre: game types 11 down to 0
+constexpr int cGroupTkB = 41;  // Opcije > Baza Tiketa
+constexpr const char* cMenuTkB = "Opci&je/Baza Tiketa";
+constexpr const char* cMenuSupFnd = "Opci&je/SUPER FONDOVI";
+void acKolo_ChkTKExecute() { AcCore_ProveraTK(true); }
+void acOpcije_BazaTk_TkB_ChangeExecute(int b) {
+  AcCore_BazaTk_TkB_Change(b);
+  if (FormBingo) FormBingo->acFile_MainRefresh();
+}
+
 }  // namespace
 
 const std::vector<TActionSpec>& ActionSpecs() {
   static const std::vector<TActionSpec> specs = {
       {"acFile_Exit", "&File", "E&xit", "F9", 0, 0, acFile_ExitExecute},
+
+      {"acDan_DGNew", "&Dan", "DAN &NOVI...", "", 0, 0, AcCore_Dan_DGNew},
+      {"acDan_DGSaveFDD", "&Dan", "DAN &Save...", "Ctrl+F6", 0, 0, AcCore_Dan_DGSaveFDD},
+      {"acDan_DGOpen", "&Dan", "DAN &Open...", "", 0, 0, AcCore_Dan_DGOpen},
+      {"acDan_DGReport", "&Dan", "&Report...", "F6", 0, 0, AcCore_Dan_DGReport},
+      {"acDan_DGReportEMail", "&Dan", "&E-Mail Report...", "", 0, 0, AcCore_Dan_DGReportEMail},
+
+      {"acKolo_New", "K&olo", "&Novo KOLO...", "F1", 0, 0, AcCore_Kolo_New},
+      {"acKolo_PRO", "K&olo", "&PRODAJA Tiketa...", "F4", 0, 0, AcCore_Kolo_PRO},
+      {"acKolo_ChkTK", "K&olo", "PROVERA &Tiketa...", "F2", 0, 0, acKolo_ChkTKExecute},
+      {"acKolo_ChkTKLast", "K&olo", "P&rethodno KOLO...", "Ctrl+F2", 0, 0, AcCore_Kolo_ChkTKLast},
+      {"acKolo_OPEN", "K&olo", "&Otvaranje starog kola...", "", 0, 0, AcCore_Kolo_OPEN},
+      {"acKolo_ChkTKTest", "K&olo", "Graficka provera &TEST", "F8", 0, 0, AcCore_Kolo_ChkTKTest, true},
+      {"acKolo_ChkTKDob", "", "Dob Tiketi", "", 0, 0, AcCore_Kolo_ChkTKDob},
+
+      {"acVI_00", "Igr&e", "VI &0", "", 0, cGroupVI},
+      {"acVI_01", "Igr&e", "VI &1", "", 1, cGroupVI},
+      {"acVI_02", "Igr&e", "VI &2", "", 2, cGroupVI},
+      {"acVI_03", "Igr&e", "VI &3", "", 3, cGroupVI},
+      {"acVI_04", "Igr&e", "VI &4", "", 4, cGroupVI},
+      {"acVI_05", "Igr&e", "VI &5", "", 5, cGroupVI},
+      {"acVI_06", "Igr&e", "VI &6", "", 6, cGroupVI},
+      {"acVI_07", "Igr&e", "VI &7", "", 7, cGroupVI},
+      {"acVI_08", "Igr&e", "VI &8", "", 8, cGroupVI},
+      {"acVI_09", "Igr&e", "VI &9", "", 9, cGroupVI},
+      {"acVI_10", "Igr&e", "VI 10", "", 10, cGroupVI},
+      {"acVI_11", "Igr&e", "VI &11", "", 11, cGroupVI},
+      {"acVI_Change", "", "", "", 0, cGroupVI},
+
+      {"acOpcije_BazaTk_TkB_0", cMenuTkB, "T&1944", "", 0, cGroupTkB},
+      {"acOpcije_BazaTk_TkB_1", cMenuTkB, "T595&2", "", 1, cGroupTkB},
+      // The menu item's own caption; the action's is "T1&5552".
+      {"acOpcije_BazaTk_TkB_2", cMenuTkB, "T&2000", "", 2, cGroupTkB},
+      {"acOpcije_BazaTk_TkB_3", cMenuTkB, "T2&4192", "", 3, cGroupTkB},
+      {"acOpcije_BazaTk_TkB_Change", "", "", "", 0, cGroupTkB},
+      {"acOpcije_SUPFND_PKL", cMenuSupFnd, "&Poklon...", "F5", 0, 0, AcCore_SUPFND_PKL},
 
       {"acKolo_PRO", "K&olo", "&PRODAJA Tiketa...", "F4", 0, 0, AcCore_Kolo_PRO},
 
@@ -77,6 +125,8 @@ const std::vector<TActionSpec>& ActionSpecs() {
 
 const std::vector<TActionGroupSpec>& ActionGroupSpecs() {
   static const std::vector<TActionGroupSpec> groups = {
+      {cGroupVI, 12, AcCore_VI_Change},
+      {cGroupTkB, 4, acOpcije_BazaTk_TkB_ChangeExecute},
       {cGroupComPort, 2, acSettings_COMPort_Change},
   };
   return groups;
