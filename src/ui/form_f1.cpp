@@ -105,7 +105,7 @@ void TFormF1::BuildLayout() {
 
   title_ = new QLabel(this);
   title_->setObjectName("LabelTitleVI");
-  title_->setGeometry(8, 8, 512, 26);
+  title_->setGeometry(8, 8, cColFnd + cLabelW + cFndW, 26);
   title_->setAlignment(Qt::AlignCenter);
   title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   QFont big = title_->font();
