@@ -83,8 +83,6 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_BazaTk_TkB_Change", "", "", "", 0, cGroupTkB},
       {"acOpcije_SUPFND_PKL", cMenuSupFnd, "&Poklon...", "F5", 0, 0, AcCore_SUPFND_PKL},
 
-      {"acKolo_PRO", "K&olo", "&PRODAJA Tiketa...", "F4", 0, 0, AcCore_Kolo_PRO},
-
       {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0,
        FormBingo_Execute<&TFormBingo::acBub_Cmd_AltSExecute>, true},
       {"acBub_Cmd_AltN", cMenuBub, "&Napajanje", "Ctrl+N", 1, 0, AcCore_NotBuilt, true},
