@@ -300,3 +300,24 @@ TEST_F(FormF1Test, HiddenInstanceCouplesTheGameTypeAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 in the main window opens the dialog through the command core; "&NE" brings the rules back.
+TEST_F(FormF1Test, F1OfTheMainWindowOpensTheDialog) {
+  TFormBingo& main = Form();
+  const int g = DG->KoloTek.VI;
+  const std::int32_t cen = DG->IgreBak[g].Cen;
+  DG->IgreTek[g].Cen = cen + 1;
+  TModalAnswer no{false, {}};
+  no.Start();
+  QAction* f1 = main.ActionList().Action("acKolo_New");
+  ASSERT_NE(f1, nullptr);
+  EXPECT_EQ(f1->shortcut(), QKeySequence("F1"));
+  f1->trigger();
+  EXPECT_EQ(no.seen, std::vector<std::string>{"FormF1"});
+  EXPECT_EQ(DG->IgreTek[g].Cen, cen);
+  EXPECT_NE(DailyLog().find("F1 -    "), std::string::npos);
+}
+
+}  // namespace
