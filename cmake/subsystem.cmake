@@ -20,6 +20,6 @@ function(tivarro_tests name)
   target_link_libraries(${name} PRIVATE tivarro_testsupport ${ARGN} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=disk"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=disk;TIVARRO_COMDEV=/nonexistent/ttyS"
     DISCOVERY_TIMEOUT 60)
 endfunction()

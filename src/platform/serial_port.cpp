@@ -1,5 +1,7 @@
 #include "platform/serial_port.h"
 
+#include <cstdlib>
+
 #include "platform/ini_file.h"
 #include "platform/int_text.h"
 #include "platform/text_case.h"
@@ -36,12 +38,19 @@ void SerialPort::LoadSettings(const std::string& iniWinPath) {
   s.writeTimeoutConstant = ini.ReadInteger(kSerialSection, "WriteTotalConstant", s.writeTimeoutConstant);
 }
 
+// "COMn" names <prefix>(n-1). Tests point the prefix at a folder with no devices, so no test can
+// reach a real line (on some machines /dev/ttyS0 is the kernel console).
+static std::string SerialDevicePrefix() {
+  const char* p = std::getenv("TIVARRO_COMDEV");
+  return p && *p ? p : "/dev/ttyS";
+}
+
 std::string SerialDevicePath(const std::string& portName) {
   if (portName.find('/') != std::string::npos) return portName;
   std::int32_t n = 0;
   if (portName.size() > 3 && SameText(std::string_view(portName).substr(0, 3), "COM") &&
       portName[3] >= '0' && portName[3] <= '9' && TextToInt(std::string_view(portName).substr(3), n) && n >= 1)
-    return "/dev/ttyS" + std::to_string(n - 1);
+    return SerialDevicePrefix() + std::to_string(n - 1);
   return "/dev/" + portName;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -27,7 +29,18 @@ TEST(SerialDevicePathTest, PortNames) {
       {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"ttyUSB1", "/dev/ttyUSB1"}, {"COM0", "/dev/COM0"},
       {"COMx", "/dev/COMx"},
   };
+  const char* testPrefix = std::getenv("TIVARRO_COMDEV");
+  const std::string kept = testPrefix ? testPrefix : "";
+  unsetenv("TIVARRO_COMDEV");
   for (const Case& c : cases) EXPECT_EQ(plat::SerialDevicePath(c.name), c.device) << c.name;
+  setenv("TIVARRO_COMDEV", "/tmp/lines/ttyS", 1);
+  EXPECT_EQ(plat::SerialDevicePath("COM2"), "/tmp/lines/ttyS1");
+  EXPECT_EQ(plat::SerialDevicePath("/dev/ttyUSB0"), "/dev/ttyUSB0");
+  if (kept.empty()) {
+    unsetenv("TIVARRO_COMDEV");
+  } else {
+    setenv("TIVARRO_COMDEV", kept.c_str(), 1);
+  }
 }
 
 class SerialSettingsTest : public testsupport::TivarroTest {};
