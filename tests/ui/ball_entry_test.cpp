@@ -2,8 +2,10 @@
 #include "ui/ball_entry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QTimer>
 #include <filesystem>
 
 #include "day/day_globals.h"
@@ -92,6 +94,8 @@ TEST_F(BallEntryTest, AcceptedBallEntersEverywhere) {
   EXPECT_EQ(boxes_.shown[1].text, "Lopta: -17");
 }
 
+constexpr char kChkPrompt[] = "Unesite broj tiketa za proveru :";
+
 TEST_F(BallEntryTest, RefusedTextsByTheirFirstCharacter) {
   Form();
   Sell(18, 0);
@@ -102,9 +106,15 @@ TEST_F(BallEntryTest, RefusedTextsByTheirFirstCharacter) {
   };
   const Case cases[] = {
       {"95", "Lopta: 95", "95"}, {"-0", "Lopta: -0", "-0"}, {"0", "", "0"},
-      {"05", "", "05"},          {"*3", "U IZGRADNJI!", "*3"}, {"+5", "U IZGRADNJI!", "+5"},
-      {"B", "U IZGRADNJI!", "B"}, {"L12", "U IZGRADNJI!", "L1"}, {"-", "Lopta: -", "-"},
+      {"05", "", "05"},          {"*3", "", "  "}, {"+5", "", "  "},  // taken by the sales dialog
+      {"B", kChkPrompt, "B"}, {"L12", kChkPrompt, "L1"}, {"-", "Lopta: -", "-"},  // the ticket check
   };
+  // The sales dialog that "*" and "+" open is closed at once.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  closer.start(5);
   for (const Case& c : cases) {
     boxes_.Clear();
     Form().KUG_Edit()->setText(c.typed);

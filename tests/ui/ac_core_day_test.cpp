@@ -1,0 +1,538 @@
+// The day, round and game commands: through the main window's actions where the operator reaches
+// them, each with its refusals, boxes, log lines and refresh request; F2 ending a round; the report
+// and its viewer; the game and ticket-base choices.
+#include "ui/ac_core_day.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/app_globals.h"
+#include "app/config_record.h"
+#include "app/dates.h"
+#include "app/file_names.h"
+#include "app/folders.h"
+#include "app/number_text.h"
+#include "day/day_files.h"
+#include "day/day_globals.h"
+#include "day/game_names.h"
+#include "draw/draw_globals.h"
+#include "draw/ticket_base.h"
+#include "draw/ticket_check_fixture.h"
+#include "link/link_globals.h"
+#include "platform/win_path.h"
+#include "report/report_file.h"
+#include "ui/ac_core.h"
+#include "ui/form_bingo.h"
+#include "ui_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+using plat::kIdNo;
+using plat::kIdYes;
+
+// Closes every modal dialog that opens while it runs and records its object name.
+class TModalCloser {
+ public:
+  TModalCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        seen.push_back(d->objectName().toStdString());
+        d->reject();
+      }
+    });
+    timer_.start(5);
+  }
+  Strings seen;
+
+ private:
+  QTimer timer_;
+};
+
+// The daily log's entries without their time, in order.
+Strings LogEntries(const std::string& log) {
+  Strings out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line.size() > 10 ? line.substr(10) : std::string());
+  }
+  return out;
+}
+
+bool Contains(const Strings& all, const std::string& e) { return std::find(all.begin(), all.end(), e) != all.end(); }
+
+class AcCoreDayTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    f_ = &Form();
+    DG->ImaPromene = 0;
+    boxes_.Clear();
+  }
+  void TearDown() override {
+    unsetenv("TIVARRO_VIEWER");
+    UiTest::TearDown();
+  }
+  // The action's execute handler, as a menu click or its shortcut runs it.
+  void Run(const char* action) {
+    QAction* a = f_->ActionList().Action(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+  }
+  Strings Boxes() const {
+    Strings r;
+    for (const auto& b : boxes_.shown) r.push_back(b.text);
+    return r;
+  }
+  Strings Log() const { return LogEntries(DailyLog()); }
+  std::string Key() const { return DG->DanKljuc.str(); }
+
+  TFormBingo* f_ = nullptr;
+};
+
+TEST_F(AcCoreDayTest, ShortcutsOfTheCommands) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"acKolo_New", "F1"},      {"acKolo_ChkTK", "F2"},        {"acKolo_PRO", "F4"},
+      {"acOpcije_SUPFND_PKL", "F5"}, {"acDan_DGReport", "F6"},  {"acKolo_ChkTKTest", "F8"},
+      {"acKolo_ChkTKLast", "Ctrl+F2"}, {"acDan_DGSaveFDD", "Ctrl+F6"}, {"acDan_DGNew", ""},
+  };
+  for (const auto& [name, key] : keys) {
+    QAction* a = f_->ActionList().Action(name);
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->shortcut().toString().toStdString(), key) << name;
+  }
+  EXPECT_EQ(f_->ActionList().Action("acOpcije_BazaTk_TkB_2")->text().toStdString(), "T&2000");
+}
+
+// ---- Dan ----
+
+TEST_F(AcCoreDayTest, NewDayRefusedWhileTheRoundHasSalesOrWhenNotConfirmed) {
+  struct Case {
+    std::int32_t sold;
+    std::deque<int> answers;
+    Strings boxes;
+  } cases[] = {
+      {1, {}, {"NE MOZE NOVI DAN"}},
+      {0, {kIdNo}, {"NOVI DAN ?", "NIJE NOVI DAN"}},
+  };
+  for (auto& c : cases) {
+    boxes_.Clear();
+    boxes_.answers = c.answers;
+    DG->KoloTek.Kat[Kat_PRO] = c.sold;
+    DG->ImaPromene = 0;
+    const std::string key = Key();
+    const std::uint8_t days = DG->BrDana;
+    Run("acDan_DGNew");
+    EXPECT_EQ(Boxes(), c.boxes) << c.sold;
+    EXPECT_EQ(Key(), key);
+    EXPECT_EQ(DG->BrDana, days);
+    EXPECT_EQ(DG->ImaPromene, 1);
+  }
+  EXPECT_EQ(Log().back(), "NOVI DAN ?");
+}
+
+TEST_F(AcCoreDayTest, NewDayTakesTheDayAfterTheRecordsDate) {
+  DG->KoloTek.Kat[Kat_PRO] = 0;
+  const std::string key = Key();
+  ASSERT_EQ(key.substr(0, 6), "261219");
+  SetTime(2026, 12, 23);
+  Dates_SetToday();
+  boxes_.answers = {kIdYes};
+  Run("acDan_DGNew");
+  EXPECT_EQ(Boxes(), Strings{"NOVI DAN ?"});
+  EXPECT_EQ(Key().substr(0, 8), "261220" + key.substr(6, 1) + "0");  // not today: the next day
+  EXPECT_EQ(DG->Kolo, 0);
+  EXPECT_EQ(DG->bNoviDan, 1);
+  EXPECT_EQ(DG->ImaPromene, 1);
+}
+
+TEST_F(AcCoreDayTest, NewShiftOnTodaysRecordOnlyOnYes) {
+  DG->KoloTek.Kat[Kat_PRO] = 0;
+  const std::string key = Key();
+  boxes_.answers = {kIdYes, kIdNo};
+  Run("acDan_DGNew");
+  EXPECT_EQ(Boxes(), (Strings{"NOVI DAN ?", "NE MOZE NOVI DAN, ALI MOZE SM+1"}));
+  EXPECT_EQ(Key(), key);
+
+  boxes_.Clear();
+  boxes_.answers = {kIdYes, kIdYes};
+  Run("acDan_DGNew");
+  EXPECT_EQ(Key().substr(0, 7), key.substr(0, 7));
+  EXPECT_GT(Key()[7], key[7]);
+  EXPECT_EQ(sDayKey.substr(0, 8), Key().substr(0, 8));
+  EXPECT_EQ(DG->Kolo, 0);
+}
+
+TEST_F(AcCoreDayTest, DayFileToDriveA) {
+  fs::create_directories(root_ + "/A");
+  Run("acDan_DGSaveFDD");
+  std::vector<std::uint8_t> image;
+  ASSERT_TRUE(plat::ReadFile(DG_AFilePath(), image));
+  EXPECT_EQ(image.size(), sizeof(TDG));
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(DG->ImaPromene, 0);
+}
+
+TEST_F(AcCoreDayTest, OldDayFileLoadsByItsNameAndAFailureKeepsTheDay) {
+  // An old day in the day-file folder, chosen in another folder and in upper case.
+  const std::uint8_t kolo = DG->Kolo;
+  DG->Kolo = 37;
+  DG_Write(Files_Join(cFold_Dg, "261201B0.DG"));
+  DG->Kolo = kolo;
+  EXPECT_TRUE(AcCore_Dan_DGOpenFile(root_ + "/elsewhere/261201B0.DG"));
+  EXPECT_EQ(sDayKey, "261201b0");
+  EXPECT_EQ(DG->Kolo, 37);
+
+  EXPECT_FALSE(AcCore_Dan_DGOpenFile("C:\\ZR\\Bingo\\Arh\\DgW\\nothere.dg"));
+  EXPECT_EQ(sDayKey, "261201b0");
+  EXPECT_EQ(DG->Kolo, 37);
+  EXPECT_FALSE(AcCore_Dan_DGOpenFile(""));
+  EXPECT_EQ(sDayKey, "261201b0");
+}
+
+// The viewer started on the report: a script that writes the path it is given.
+class ReportTest : public AcCoreDayTest {
+ protected:
+  void SetUp() override {
+    AcCoreDayTest::SetUp();
+    viewed_ = root_ + "/viewed.txt";
+    const std::string script = root_ + "/viewer.sh";
+    std::ofstream(script) << "#!/bin/sh\necho \"$1\" > " << viewed_ << "\n";
+    fs::permissions(script, fs::perms::owner_all);
+    setenv("TIVARRO_VIEWER", script.c_str(), 1);
+    DGSave_All();
+  }
+  // What the viewer was given; empty when it did not run within a while.
+  std::string Viewed(std::chrono::milliseconds wait) const {
+    for (auto end = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < end;) {
+      std::ifstream in(viewed_);
+      std::string line;
+      if (std::getline(in, line) && !line.empty()) return line;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+  }
+  std::string viewed_;
+};
+
+TEST_F(ReportTest, WrittenAndOpenedInTheViewer) {
+  Run("acDan_DGReport");
+  EXPECT_EQ(Boxes(), (Strings{"Report?", "Izvestaj je napravljen"}));
+  EXPECT_TRUE(plat::FileExists(File_Report));
+  EXPECT_EQ(Viewed(std::chrono::seconds(5)), plat::HostPath(File_Report));
+  const Strings log = Log();
+  const auto at = std::find(log.begin(), log.end(), "Report");
+  ASSERT_NE(at, log.end());
+  ASSERT_NE(at + 1, log.end());
+  EXPECT_EQ(*(at + 1), "A - F6 - Report");
+  EXPECT_EQ(DG->ImaPromene, 1);
+}
+
+TEST_F(ReportTest, NoDayFileNoReportAndNoViewer) {
+  fs::remove(plat::HostPath(DG_DayFilePath()));
+  Run("acDan_DGReport");
+  EXPECT_EQ(Boxes(), (Strings{"Report?", "IZVESTAJ NIJE MOGUCE NAPRAVITI!"}));
+  EXPECT_EQ(Viewed(std::chrono::milliseconds(300)), "");
+  EXPECT_EQ(DG->ImaPromene, 1);
+}
+
+TEST_F(ReportTest, AReportThatCannotBeWrittenReachesTheCaller) {
+  fs::create_directories(plat::HostPath(File_Report));  // a folder where the file should be
+  EXPECT_THROW(AcCore_Dan_DGReport(), EInOutError);
+  EXPECT_EQ(Viewed(std::chrono::milliseconds(300)), "");
+}
+
+TEST_F(AcCoreDayTest, CommandsNotBuiltSaySo) {
+  for (const char* a : {"acDan_DGReportEMail", "acKolo_OPEN", "acKolo_ChkTKDob"}) {
+    boxes_.Clear();
+    Run(a);
+    EXPECT_EQ(Boxes(), Strings{"U IZGRADNJI!"}) << a;
+  }
+  EXPECT_EQ(DG->ImaPromene, 0);
+}
+
+// ---- Kolo ----
+
+TEST_F(AcCoreDayTest, NewRoundOpensTheDialogOrIsRefused) {
+  struct Case {
+    int kolo, brLop, bBin;
+    const char* refusal;  // nullptr: the dialog opens
+  } cases[] = {
+      {144, 0, 0, nullptr},
+      {145, 0, 0, "Morate u NOVI DAN!"},
+      {5, 9, 1, nullptr},
+      {5, 10, 1, "UNOS NIJE DOZVOLJEN!"},
+      {5, 10, 0, nullptr},
+  };
+  CFG.ProtoklBlink = 1;
+  CFG.GB = 33;
+  for (const Case& c : cases) {
+    boxes_.Clear();
+    DG->Kolo = static_cast<std::uint8_t>(c.kolo);
+    DG->BrLop = static_cast<std::uint8_t>(c.brLop);
+    DG->bBin = static_cast<std::uint8_t>(c.bBin);
+    DG->Kug = -7;
+    DG->ImaPromene = 0;
+    DG->IgreTek[6].MxL[Kat_BON] = 1;
+    TModalCloser closer;
+    Run("acKolo_New");
+    const std::string what = std::to_string(c.kolo) + "/" + std::to_string(c.brLop);
+    EXPECT_EQ(closer.seen, c.refusal ? Strings{} : Strings{"FormF1"}) << what;
+    EXPECT_EQ(Boxes(), c.refusal ? Strings{c.refusal} : Strings{}) << what;
+    EXPECT_EQ(DG->IgreTek[6].MxL[Kat_BON], 33) << what;  // also when refused
+    EXPECT_EQ(DG->ImaPromene, 1) << what;
+    const Strings log = Log();
+    if (c.refusal) {
+      EXPECT_EQ(log.back(), "F1 - Novo Kolo") << what;
+    } else {
+      EXPECT_EQ(log.back(), "F1 -    " + ByteHL_Str2Z(c.kolo) + " " + VI_Code(DG->KoloTek.VI) + " " +
+                                ByteHL_Str2Z(c.brLop) + " -7")
+          << what;
+    }
+  }
+}
+
+TEST_F(AcCoreDayTest, NewRoundOnTheNumbersBoardOnlySellsOneTicket) {
+  CFG.bSistem_Show_CIF_Only = 1;
+  CFG.ProtoklBlink = 0;
+  DG->IgreTek[6].MxL[Kat_BON] = 1;
+  DG->KoloTek.ProBlok = TPROBlok{};
+  DG->KoloTek.Kat[Kat_PRO] = 0;
+  TModalCloser closer;
+  Run("acKolo_New");
+  Run("acKolo_PRO");
+  EXPECT_TRUE(closer.seen.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
+  const TPROBlok& p = DG->KoloTek.ProBlok;
+  EXPECT_EQ(p.Poc[0], 1);
+  EXPECT_EQ(p.End[0], 2);
+  for (int s = 1; s < 6; ++s) EXPECT_EQ(p.End[s], 0);
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 1);
+  EXPECT_EQ(DG->IgreTek[6].MxL[Kat_BON], 1);  // another blink system
+  EXPECT_EQ(Log().back(), "F1 - Novo Kolo");
+}
+
+TEST_F(AcCoreDayTest, SalesCommandOpensTheSalesDialog) {
+  TModalCloser closer;
+  Run("acKolo_PRO");
+  EXPECT_EQ(closer.seen, Strings{"FormPRO"});
+}
+
+TEST_F(AcCoreDayTest, GraphicCheckTestFlipsTheDrumFlag) {
+  BubTepor.AltG = 0;
+  Run("acKolo_ChkTKTest");
+  EXPECT_EQ(BubTepor.AltG, 1);
+  Strings log = Log();
+  EXPECT_EQ(Strings(log.end() - 2, log.end()), (Strings{"BUB ALT-G = 1", "GRAF TEST F8 1"}));
+  Run("acKolo_ChkTKTest");
+  EXPECT_EQ(BubTepor.AltG, 0);
+  EXPECT_EQ(Log().back(), "GRAF TEST F8 0");
+}
+
+TEST_F(AcCoreDayTest, GiftRefusedWhenTheGameIsOverOrAJackpotIsPlayed) {
+  struct Case {
+    int brLop, bBin, vi;
+    const char* box;
+  } cases[] = {
+      {10, 1, 0, "UNOS NIJE DOZVOLJEN!"}, {9, 1, 0, "U IZGRADNJI!"},      {10, 0, 3, "U IZGRADNJI!"},
+      {0, 0, 9, "UNOS NIJE DOZVOLJEN!"},  {0, 0, 10, "UNOS NIJE DOZVOLJEN!"}, {0, 0, 11, "UNOS NIJE DOZVOLJEN!"},
+      {0, 0, 8, "U IZGRADNJI!"},
+  };
+  for (const Case& c : cases) {
+    boxes_.Clear();
+    DG->BrLop = static_cast<std::uint8_t>(c.brLop);
+    DG->bBin = static_cast<std::uint8_t>(c.bBin);
+    DG->KoloTek.VI = static_cast<std::uint8_t>(c.vi);
+    Run("acOpcije_SUPFND_PKL");
+    EXPECT_EQ(Boxes(), Strings{c.box}) << c.brLop << " " << c.vi;
+    EXPECT_EQ(Log().back(), "F5 - Poklon");
+  }
+  EXPECT_EQ(DG->ImaPromene, 0);
+}
+
+// ---- Igre and the ticket base ----
+
+TEST_F(AcCoreDayTest, GameMenuRunsInReverseOrder) {
+  const std::pair<const char*, int> cases[] = {{"acVI_00", 11}, {"acVI_09", 2}, {"acVI_11", 0}, {"acVI_04", 7}};
+  for (const auto& [action, g] : cases) {
+    DG->ImaPromene = 0;
+    Run(action);
+    EXPECT_EQ(DG->KoloTek.VI, g) << action;
+    EXPECT_EQ(DG->ImaPromene, 1);
+    EXPECT_EQ(Log().back(), "VI = " + std::to_string(g));
+    EXPECT_TRUE(f_->ActionList().Action(action)->isChecked());
+  }
+}
+
+class TicketBaseTest : public AcCoreDayTest {
+ protected:
+  void SetUp() override {
+    AcCoreDayTest::SetUp();
+    for (int b = 0; b < 3; ++b) {
+      CFG.TkB_Cnt[b] = 2;
+      WriteBase(b, static_cast<std::uint8_t>(10 * b + 1));
+    }
+    CFG.TkB_Cnt[3] = 2;  // base 3 has no file
+    DG->TkB = 0;
+    DG->KoloLast.TkB = 0;
+    DG->BrLop = 0;
+    bool ok = false;
+    TkBase_LoadFile(0, ok);
+    ASSERT_TRUE(ok);
+    for (int b = 0; b < 4; ++b)
+      for (int s = 0; s < 6; ++s) {
+        DG->PROTkB[b].Ser[s] = static_cast<std::uint16_t>(b + 1);
+        DG->PROTkB[b].End[s] = static_cast<std::uint16_t>(100 * (b + 1) + s);
+      }
+    TPROBlok& p = DG->KoloTek.ProBlok;
+    for (int s = 0; s < 6; ++s) p.Ser[s] = 9, p.Poc[s] = 5, p.End[s] = 5, p.Sold[s] = 4;
+  }
+  // Base b's file: two tickets, the first cell of the first one is first.
+  static void WriteBase(int b, std::uint8_t first) {
+    std::vector<std::uint8_t> image(2 * sizeof(TTiket), 0);
+    image[0] = first;
+    image[sizeof(TTiket)] = 90;
+    ASSERT_TRUE(plat::WriteFile(File_TkB[b], image.data(), image.size()));
+  }
+  static int FirstCell() { return BazaTik->Tiket[1].Num[0]; }
+};
+
+TEST_F(TicketBaseTest, ChoiceLoadsTheBaseAndStartsTheSalesWhereItStopped) {
+  Run("acOpcije_BazaTk_TkB_1");
+  EXPECT_EQ(DG->TkB, 1);
+  EXPECT_EQ(FirstCell(), 11);
+  EXPECT_TRUE(Contains(Log(), "TK B = 1"));
+  EXPECT_EQ(DG->ImaPromene, 1);
+  const TPROBlok& p = DG->KoloTek.ProBlok;
+  for (int s = 0; s < 6; ++s) {
+    EXPECT_EQ(p.Ser[s], 2);
+    EXPECT_EQ(p.Poc[s], 200 + s);
+    EXPECT_EQ(p.End[s], 200 + s);
+    EXPECT_EQ(p.Sold[s], 4);  // left as it was
+  }
+  EXPECT_TRUE(f_->ActionList().Action("acOpcije_BazaTk_TkB_1")->isChecked());
+}
+
+TEST_F(TicketBaseTest, TheBaseInMemoryIsNotReadAgainButBackFromAnotherIs) {
+  WriteBase(0, 7);  // changed on disk: what is in memory is still the old base 0
+  Run("acOpcije_BazaTk_TkB_0");
+  EXPECT_EQ(FirstCell(), 1);
+  // Away and back within the round: the previous round's base is in memory again.
+  Run("acOpcije_BazaTk_TkB_2");
+  EXPECT_EQ(FirstCell(), 21);
+  Run("acOpcije_BazaTk_TkB_0");
+  EXPECT_EQ(DG->TkB, 0);
+  EXPECT_EQ(FirstCell(), 7);
+}
+
+TEST_F(TicketBaseTest, AFileThatCannotBeLoadedFallsBackToThePreviousRoundsBase) {
+  Run("acOpcije_BazaTk_TkB_2");
+  ASSERT_EQ(FirstCell(), 21);
+  Run("acOpcije_BazaTk_TkB_3");
+  EXPECT_EQ(DG->TkB, 0);
+  EXPECT_EQ(FirstCell(), 1);
+  EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 100);
+}
+
+TEST_F(TicketBaseTest, AfterTheFirstBallTheSalesBlockStays) {
+  DG->BrLop = 1;
+  Run("acOpcije_BazaTk_TkB_1");
+  EXPECT_EQ(DG->TkB, 1);
+  EXPECT_EQ(DG->KoloTek.ProBlok.Ser[0], 9);
+  EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 5);
+}
+
+// ---- F2 and Ctrl+F2 on a day of sold tickets ----
+
+class CheckCommandTest : public checktest::TicketCheckTest {
+ protected:
+  void SetUp() override {
+    TicketCheckTest::SetUp();
+    Tk(1, 1);   // 1..15
+    Tk(2, 16);  // 16..30
+    Tk(3, 31);  // 31..45
+  }
+  static Strings LogEntriesNow() { return LogEntries(DailyLog()); }
+};
+
+TEST_F(CheckCommandTest, F2OffersTheNewestKindOfWinner) {
+  struct Case {
+    int lin, ln2, bin;
+    const char* offered;
+  } cases[] = {
+      {2, 0, 1, "TIKET -   888 000"},
+      {2, 1, 0, "TIKET -   777 000"},
+      {2, 0, 0, "TIKET -   555 000"},
+      {0, 0, 0, "TIKET -     0 000"},
+  };
+  Sell(10);
+  for (const Case& c : cases) {
+    TKolo& k = DG->KoloTek;
+    k.DobCnt[Faza_Lin].CntAuto = static_cast<std::uint8_t>(c.lin);
+    k.DobCnt[Faza_Ln2].CntAuto = static_cast<std::uint8_t>(c.ln2);
+    k.DobCnt[Faza_Bin].CntAuto = static_cast<std::uint8_t>(c.bin);
+    k.Dob[Faza_Lin].Auto[1] = 555;
+    k.Dob[Faza_Ln2].Auto[1] = 777;
+    k.Dob[Faza_Bin].Auto[1] = c.bin ? 888 : 0;
+    DG->ImaPromene = 0;
+    boxes_.Clear();  // the ticket box cancelled: the offered ticket is logged
+    AcCore_ProveraTK(true);
+    const Strings log = LogOf("TIKET -");
+    EXPECT_EQ(log.back(), c.offered);
+    EXPECT_EQ(DG->ImaPromene, 1);
+  }
+  const Strings log = LogEntriesNow();
+  const auto at = std::find(log.begin(), log.end(), "ProveraTK ");
+  ASSERT_NE(at, log.end());
+  EXPECT_EQ(*(at + 1), "F2 - Provera tiketa");
+}
+
+TEST_F(CheckCommandTest, F2ConfirmingABingoEndsTheRound) {
+  Sell(10);
+  Balls(1, 15);
+  boxes_.inputs = {{true, "1"}};
+  boxes_.answers = {kIdNo, kIdYes};  // "DRUGI TIKET ?" no, "KRAJ IGRE ?" yes
+  AcCore_ProveraTK(true);
+  EXPECT_EQ(Boxes(), (Strings{checktest::kPrompt, "DRUGI TIKET ?", "KRAJ IGRE ?"}));
+  EXPECT_EQ(DG->Kolo, 2);
+  EXPECT_EQ(DG->BrLop, 0);
+  EXPECT_EQ(DG->KoloLast.Dob[Faza_Bin].Chk[1], 1);
+  EXPECT_EQ(DG->ImaPromene, 1);
+  std::vector<std::uint8_t> day;
+  ASSERT_TRUE(plat::ReadFile(DG_DayFilePath(), day));
+  ASSERT_EQ(day.size(), sizeof(TDG));
+  auto saved = std::make_unique<TDG>();
+  std::memcpy(static_cast<void*>(saved.get()), day.data(), sizeof(TDG));
+  EXPECT_EQ(saved->Kolo, 2);
+  EXPECT_EQ(saved->KoloLast.Dob[Faza_Bin].Chk[1], 1);
+  EXPECT_TRUE(Contains(LogEntriesNow(), "F2 - Provera tiketa"));
+}
+
+TEST_F(CheckCommandTest, PreviousRoundCheckAlwaysLeavesShowLastOff) {
+  Sell(10);
+  for (std::uint8_t before : {0, 1}) {
+    CFG.ShowLast = before;
+    DG->ImaPromene = 0;
+    boxes_.Clear();
+    AcCore_Kolo_ChkTKLast();
+    EXPECT_EQ(CFG.ShowLast, 0);
+    EXPECT_EQ(DG->Kolo, 1);
+    EXPECT_EQ(LogOf("F2L").back(), "F2L - Provera zadnje igre");
+  }
+}
+
+}  // namespace
