@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
@@ -202,6 +203,29 @@ TEST_F(AcCoreDayTest, OldDayFileLoadsByItsNameAndAFailureKeepsTheDay) {
   EXPECT_EQ(DG->Kolo, 37);
   EXPECT_FALSE(AcCore_Dan_DGOpenFile(""));
   EXPECT_EQ(sDayKey, "261201b0");
+}
+
+TEST_F(AcCoreDayTest, OldDayFileThroughTheWindowsFileDialog) {
+  const std::uint8_t kolo = DG->Kolo;
+  DG->Kolo = 12;
+  DG_Write(Files_Join(cFold_Dg, "261130B0.DG"));
+  DG->Kolo = kolo;
+  const std::string chosen = plat::HostPath(Files_Join(cFold_Dg, "261130B0.DG"));
+  std::vector<std::string> seen;
+  QTimer pick;
+  QObject::connect(&pick, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      seen.push_back(d->objectName().toStdString());
+      d->selectFile(QString::fromStdString(chosen));
+      static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, public through QDialog
+    }
+  });
+  pick.start(5);
+  Run("acDan_DGOpen");
+  EXPECT_EQ(seen, Strings{"OpenDialog1"});
+  EXPECT_EQ(sDayKey, "261130b0");
+  EXPECT_EQ(DG->Kolo, 12);
+  EXPECT_EQ(DG->ImaPromene, 0);
 }
 
 // The viewer started on the report: a script that writes the path it is given.
