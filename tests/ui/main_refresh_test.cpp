@@ -115,6 +115,18 @@ TEST_F(MainRefreshTest, FundTableShowsTheGamesOfTheDisplaySlots) {
   EXPECT_EQ(Text("Label_VI_Title"), "FIXNA");
 }
 
+TEST_F(MainRefreshTest, GameMenuNamesRunFromGameElevenDown) {
+  for (int g = 0; g < 12; ++g) VI_Names[g].Name = "IGRA " + std::to_string(g);
+  f_->acFile_MainRefresh();
+  const std::pair<const char*, const char*> entries[] = {
+      {"acVI_00", "IGRA 11"}, {"acVI_01", "IGRA 10"}, {"acVI_09", "IGRA 2"}, {"acVI_11", "IGRA 0"}};
+  for (const auto& [action, name] : entries) {
+    QAction* a = f_->ActionList().Action(action);
+    ASSERT_NE(a, nullptr) << action;
+    EXPECT_EQ(a->text().toStdString(), name) << action;
+  }
+}
+
 TEST_F(MainRefreshTest, BonusMaximumBallShowsUntilItsBall) {
   struct Case {
     std::uint8_t brLop;
