@@ -90,7 +90,7 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acBub_Cmd_AltI", cMenuBub, "&Ispustanje loptice", "Ctrl+I", 3, 0,
        FormBingo_Execute<&TFormBingo::acBub_Cmd_AltIExecute>, true},
       {"acBub_Cmd_AltK", cMenuBub, "&Korekcija loptice", "Ctrl+K", 4, 0, AcCore_NotBuilt, true},
-      {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, AcCore_NotBuilt, true},
+      {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, AcCore_Bub_Cmd_AltG, true},
       {"acBub_Cmd_AltR", cMenuBub, "&Rotacija gnezda", "Ctrl+R", 6, 0, AcCore_NotBuilt, true},
       {"acBub_Cmd_AltV", cMenuBub, "&Video signal (DVD)", "Ctrl+V", 7, 0, AcCore_NotBuilt, true},
 

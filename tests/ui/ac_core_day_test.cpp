@@ -365,6 +365,9 @@ TEST_F(AcCoreDayTest, GraphicCheckTestFlipsTheDrumFlag) {
   Run("acKolo_ChkTKTest");
   EXPECT_EQ(BubTepor.AltG, 0);
   EXPECT_EQ(Log().back(), "GRAF TEST F8 0");
+  Run("acBub_Cmd_AltG");  // the drum command alone
+  EXPECT_EQ(BubTepor.AltG, 1);
+  EXPECT_EQ(Log().back(), "BUB ALT-G = 1");
 }
 
 TEST_F(AcCoreDayTest, GiftRefusedWhenTheGameIsOverOrAJackpotIsPlayed) {
