@@ -18,6 +18,7 @@
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "platform/qt/qt_text.h"
+#include "ui/ball_entry.h"
 #include "ui/form_bingo.h"
 #include "ui/ui_globals.h"
 #include "ui_fixture.h"
@@ -268,6 +269,29 @@ TEST_F(FormProTest, ShowModalRunsAFreshDialog) {
   EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 41);
   EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 40);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The ball field's "*3" and "+3" open the dialog at row 3 through the sales command.
+TEST_F(FormProTest, BallFieldRowCommandOpensTheDialog) {
+  DG->KoloTek.Kat[Kat_PRO] = 0;  // no paid tickets: every text is refused as a ball
+  for (const char* cmd : {"*3", "+3"}) {
+    SCOPED_TRACE(cmd);
+    std::string seen = "no dialog";
+    QTimer probe;  // local, so it can never fire into a later test
+    probe.setSingleShot(true);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      auto* f = dynamic_cast<TFormPRO*>(QApplication::activeModalWidget());
+      if (!f) return;
+      seen = plat::FromQt(f->focusWidget() ? f->focusWidget()->objectName() : QString()) + " " +
+             (E(*f, "LabelPROEnd1")->isEnabled() ? "all" : "one");
+      f->C<QPushButton>("cmdCancel")->click();
+    });
+    probe.start(0);
+    EXPECT_EQ(KUG_Enter(cmd, 0), TKugResult::Refused);
+    EXPECT_EQ(seen, std::string("LabelPROEnd3 ") + (cmd[0] == '*' ? "one" : "all"));
+    EXPECT_EQ(PRO_RowCmd, "  ");
+  }
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 // A series the round engine carried past 99 is shown whole and refused, never cut to two digits.
