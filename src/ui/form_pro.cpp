@@ -68,6 +68,7 @@ TFormPRO::TFormPRO() {
   setWindowTitle("PRODAJA TIKETA");
   BuildLayout();
   move(100, 100);
+  if (!DG) return;  // a start that failed before the day record: an empty form
   PRO_RecordToBuffers(texts_);
   Refresh_Values();
 }
@@ -222,6 +223,7 @@ bool TFormPRO::FormKeyPress(QKeyEvent* k) {
 }
 
 void FormPRO_ShowModal() {
+  if (!DG) return;
   TFormPRO form;
   form.exec();
 }
