@@ -3,9 +3,12 @@
 #include <QTimer>
 
 #include "link/com_timer_settings.h"
+#include "link/link_globals.h"
 #include "ui/ac_core.h"
+#include "ui/ac_core_bub.h"
 #include "ui/ac_core_day.h"
 #include "ui/action_list.h"
+#include "ui/ball_field.h"
 #include "ui/form_bingo.h"
 
 namespace {
@@ -24,6 +27,35 @@ void acSettings_MainTimer_Interval() {
 }
 
 constexpr const char* cMenuBub = "&Bubanj/Bubanj komande";
+constexpr const char* cMenuBubOffOn = "&Bubanj/Bubanj ON/OFF";
+constexpr const char* cMenuBubSila = "&Bubanj/Testiranje bubnja";
+constexpr int cGroupBubOffOn = 73;
+
+// The drum's flag commands give the keyboard back to the ball field.
+void acBub_Focus() {
+  if (FormBingo) FormBingo->KUG_Edit()->setFocus();
+}
+template <void (*Core)()>
+void acBub_Cmd() {
+  Core();
+  acBub_Focus();
+}
+// Alt-N switched on and Alt-U with the flap raised again are followed by a synchronisation.
+template <void (*Core)(), std::uint8_t TBubTepor::*Flag, std::uint8_t From>
+void acBub_Cmd_Sync() {
+  const std::uint8_t before = BubTepor.*Flag;
+  Core();
+  if (before == From && BubTepor.*Flag != From && FormBingo) FormBingo->acBub_Cmd_AltSExecute();
+  acBub_Focus();
+}
+void acBub_OffOn_ChangeExecute(int v) {
+  AcCore_Bub_OffOn_Change(v);
+  acBub_Focus();
+}
+void acBub_LOPExecute() {
+  acBub_Focus();
+  AcCore_Bub_LOP();
+}
 
 constexpr int cGroupComPort = 99;  // the port's Close / Open pair
 void acSettings_COMPort_Change(int open) {
@@ -85,14 +117,26 @@ const std::vector<TActionSpec>& ActionSpecs() {
 
       {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0,
        FormBingo_Execute<&TFormBingo::acBub_Cmd_AltSExecute>, true},
-      {"acBub_Cmd_AltN", cMenuBub, "&Napajanje", "Ctrl+N", 1, 0, AcCore_NotBuilt, true},
-      {"acBub_Cmd_AltU", cMenuBub, "&Upustanje klapne", "Ctrl+U", 2, 0, AcCore_NotBuilt, true},
+      {"acBub_LOP", "&Bubanj", "&Lopta...", "F3", 0, 0, acBub_LOPExecute},
+      {"acBub_Cmd_AltN", cMenuBub, "&Napajanje", "Ctrl+N", 1, 0,
+       acBub_Cmd_Sync<AcCore_Bub_Cmd_AltN, &TBubTepor::AltN, 0>, true},
+      {"acBub_Cmd_AltU", cMenuBub, "&Upustanje klapne", "Ctrl+U", 2, 0,
+       acBub_Cmd_Sync<AcCore_Bub_Cmd_AltU, &TBubTepor::AltU, 1>, true},
       {"acBub_Cmd_AltI", cMenuBub, "&Ispustanje loptice", "Ctrl+I", 3, 0,
        FormBingo_Execute<&TFormBingo::acBub_Cmd_AltIExecute>, true},
-      {"acBub_Cmd_AltK", cMenuBub, "&Korekcija loptice", "Ctrl+K", 4, 0, AcCore_NotBuilt, true},
-      {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, AcCore_Bub_Cmd_AltG, true},
-      {"acBub_Cmd_AltR", cMenuBub, "&Rotacija gnezda", "Ctrl+R", 6, 0, AcCore_NotBuilt, true},
-      {"acBub_Cmd_AltV", cMenuBub, "&Video signal (DVD)", "Ctrl+V", 7, 0, AcCore_NotBuilt, true},
+      {"acBub_Cmd_AltK", cMenuBub, "&Korekcija loptice", "Ctrl+K", 4, 0, acBub_Cmd<AcCore_Bub_Cmd_AltK>, true},
+      {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, acBub_Cmd<AcCore_Bub_Cmd_AltG>,
+       true},
+      {"acBub_Cmd_AltR", cMenuBub, "&Rotacija gnezda", "Ctrl+R", 6, 0, acBub_Cmd<AcCore_Bub_Cmd_AltR>, true},
+      {"acBub_Cmd_AltV", cMenuBub, "&Video signal (DVD)", "Ctrl+V", 7, 0, acBub_Cmd<AcCore_Bub_Cmd_AltV>, true},
+      {"acBub_OffOn_bOffOn", cMenuBubOffOn, "Turbina uvek ukljucena", "", 1, cGroupBubOffOn},
+      {"acBub_OffOn_bOffOff", cMenuBubOffOn, "Turbina se iskljucuje", "", 0, cGroupBubOffOn},
+      {"acBub_OffOn_Change", "", "", "", 0, cGroupBubOffOn},
+      {"acBub_Sila_Napuni", cMenuBubSila, "Napuni...", "", 0, 0, AcCore_Bub_Sila_Napuni},
+      {"acBub_Sila_RND", cMenuBubSila, "RND...", "", 0, 0, AcCore_Bub_Sila_RND},
+      {"acBub_Sila_Lin", cMenuBubSila, "Linija...", "", 0, 0, AcCore_Bub_Sila_Lin},
+      {"acBub_Sila_Bin", cMenuBubSila, "Bingo...", "", 0, 0, AcCore_Bub_Sila_Bin},
+      {"acBub_Sila_Test", cMenuBubSila, "Sila Test...", "", 0, 0, AcCore_Bub_Sila_Test},
 
       {"acSettings_MainTimer_OnTimer", "Se&ttings/Main Timer", "Main Timer OnTimer", "", 0, 0,
        acSettings_MainTimer_OnTimer},
@@ -126,6 +170,7 @@ const std::vector<TActionGroupSpec>& ActionGroupSpecs() {
       {cGroupVI, 12, AcCore_VI_Change},
       {cGroupTkB, 4, acOpcije_BazaTk_TkB_ChangeExecute},
       {cGroupComPort, 2, acSettings_COMPort_Change},
+      {cGroupBubOffOn, 2, acBub_OffOn_ChangeExecute},
   };
   return groups;
 }
