@@ -5,6 +5,7 @@
 #include "link/com_timer_settings.h"
 #include "link/link_globals.h"
 #include "ui/ac_core.h"
+#include "ui/ac_core_audio.h"
 #include "ui/ac_core_bub.h"
 #include "ui/ac_core_day.h"
 #include "ui/action_list.h"
@@ -73,6 +74,15 @@ void acOpcije_BazaTk_TkB_ChangeExecute(int b) {
   if (FormBingo) FormBingo->acFile_MainRefresh();
 }
 
+// The Audio menu.
+constexpr int cGroupGlas = 81;       // Izbor glasa: the voices 0..4
+constexpr int cGroupSoundType = 84;  // Sound Type 0..4
+constexpr int cGroupSoundApp = 85;   // Sound App 0..3
+constexpr const char* cMenuGlas = "&Audio/Izbor glasa";
+constexpr const char* cMenuPodesi = "&Audio/Podesavanje glasova";
+constexpr const char* cMenuSoundType = "&Audio/Sound Type";
+constexpr const char* cMenuSoundApp = "&Audio/Sound App";
+
 }  // namespace
 
 const std::vector<TActionSpec>& ActionSpecs() {
@@ -138,6 +148,37 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acBub_Sila_Bin", cMenuBubSila, "Bingo...", "", 0, 0, AcCore_Bub_Sila_Bin},
       {"acBub_Sila_Test", cMenuBubSila, "Sila Test...", "", 0, 0, AcCore_Bub_Sila_Test},
 
+      {"acAudio_Glas_0", cMenuGlas, "Glas &0", "", 0, cGroupGlas},
+      {"acAudio_Glas_1", cMenuGlas, "Glas &1", "", 1, cGroupGlas},
+      {"acAudio_Glas_2", cMenuGlas, "Glas &2", "", 2, cGroupGlas},
+      {"acAudio_Glas_3", cMenuGlas, "Glas &3", "", 3, cGroupGlas},
+      {"acAudio_Glas_4", cMenuGlas, "Glas &4", "", 4, cGroupGlas},
+      {"acAudio_Glas_Change", "", "", "", 0, cGroupGlas},
+      {"acAudio_FolderWav", "&Audio", "&Folder glasova...", "", 0, 0, AcCore_Audio_FolderWav},
+      {"acAudio_Podesi_bMute", cMenuPodesi, "&Mute", "", 0, 0, AcCore_Audio_Podesi_bMute, true},
+      {"acAudio_Podesi_bBroj", cMenuPodesi, "B&roj", "", 0, 0, AcCore_Audio_Podesi_bBroj, true},
+      {"acAudio_Podesi_bDuplo", cMenuPodesi, "&Duplo", "", 0, 0, AcCore_Audio_Podesi_bDuplo, true},
+      {"acAudio_Podesi_bPauza", cMenuPodesi, "&Pauza", "", 0, 0, AcCore_Audio_Podesi_bPauza, true},
+      {"acAudio_Podesi_PauzaInterval", cMenuPodesi, "Pauza &interval...", "", 0, 0,
+       AcCore_Audio_Podesi_PauzaInterval},
+      {"acAudio_Podesi_bLin1", cMenuPodesi, "&Linija", "", 0, 0, AcCore_Audio_Podesi_bLin1, true},
+      {"acAudio_Podesi_bLin2", cMenuPodesi, "Linija &2", "", 0, 0, AcCore_Audio_Podesi_bLin2, true},
+      {"acAudio_Podesi_bLin3", cMenuPodesi, "&Bingo", "", 0, 0, AcCore_Audio_Podesi_bLin3, true},
+      {"acAudio_Podesi_MxPon", cMenuPodesi, "Ma&x Ponavljanje...", "", 0, 0, AcCore_Audio_Podesi_MxPon},
+      {"acAudio_SoundType_0", cMenuSoundType, "&0 - SYN", "", 0, cGroupSoundType},
+      {"acAudio_SoundType_1", cMenuSoundType, "&1 - ASYN", "", 1, cGroupSoundType},
+      {"acAudio_SoundType_2", cMenuSoundType, "&2 - NOSTOP", "", 2, cGroupSoundType},
+      {"acAudio_SoundType_3", cMenuSoundType, "&3 - TEST", "", 3, cGroupSoundType},
+      {"acAudio_SoundType_4", cMenuSoundType, "&4 - NOWAIT", "", 4, cGroupSoundType},
+      {"acAudio_SoundType_Change", "", "", "", 0, cGroupSoundType},
+      {"acAudio_SoundApp_0", cMenuSoundApp, "&0 - API Play Sound", "", 0, cGroupSoundApp},
+      {"acAudio_SoundApp_1", cMenuSoundApp, "&1 - WinAmp Kvelt (WinExec)", "", 1, cGroupSoundApp},
+      {"acAudio_SoundApp_2", cMenuSoundApp, "&2 - WinAmp Kvelt (ShellExecute)", "", 2, cGroupSoundApp},
+      {"acAudio_SoundApp_3", cMenuSoundApp, "&3 - WinAmp Kvelt (ShellExecute samo za >90)", "", 3, cGroupSoundApp},
+      {"acAudio_SoundApp_Change", "", "", "", 0, cGroupSoundApp},
+      // A group of its own, so a plain switch: a one-member radio group could never be cleared.
+      {"acAudio_Test", "&Audio", "TEST &Non stop", "", 0, 0, AcCore_Audio_Test, true},
+
       {"acSettings_MainTimer_OnTimer", "Se&ttings/Main Timer", "Main Timer OnTimer", "", 0, 0,
        acSettings_MainTimer_OnTimer},
       {"acSettings_MainTimer_Enable", "Se&ttings/Main Timer", "Main Timer Enable", "", 0, 0,
@@ -170,6 +211,9 @@ const std::vector<TActionGroupSpec>& ActionGroupSpecs() {
       {cGroupVI, 12, AcCore_VI_Change},
       {cGroupTkB, 4, acOpcije_BazaTk_TkB_ChangeExecute},
       {cGroupComPort, 2, acSettings_COMPort_Change},
+      {cGroupGlas, 5, AcCore_Audio_Glas_Change},
+      {cGroupSoundType, 5, AcCore_Audio_SoundType_Change},
+      {cGroupSoundApp, 4, AcCore_Audio_SoundApp_Change},
       {cGroupBubOffOn, 2, acBub_OffOn_ChangeExecute},
   };
   return groups;

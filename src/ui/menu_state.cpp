@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "app/app_globals.h"
 #include "app/config_record.h"
 #include "day/day_globals.h"
 #include "link/link_globals.h"
 #include "link/protocol_file.h"
+#include "voice/voice_globals.h"
 
 namespace {
 
@@ -52,6 +54,14 @@ const std::vector<TMenuSwitch>& MenuState_Switches() {
       {"acOpcije_Sistem_CIF_Only", [] { return CFG.bSistem_Show_CIF_Only == 1; }},
       {"acCena_bEuro", [] { return CFG.EuroCent == 1; }},
       {"acCena_b25cent", [] { return CFG.Cent25 > 1; }},
+      {"acAudio_Podesi_bMute", [] { return bAudio_Mute != 0; }},
+      {"acAudio_Podesi_bDuplo", [] { return bAudio_Duplo != 0; }},
+      {"acAudio_Podesi_bBroj", [] { return bAudio_Broj != 0; }},
+      {"acAudio_Podesi_bPauza", [] { return bAudio_Pauza_Enable != 0; }},
+      {"acAudio_Podesi_bLin1", [] { return bAudio_Lin != 0; }},
+      {"acAudio_Podesi_bLin2", [] { return bAudio_Ln2 != 0; }},
+      {"acAudio_Podesi_bLin3", [] { return bAudio_Bin != 0; }},
+      {"acAudio_Test", [] { return bAudio_Test_NonStop != 0; }},
       {"acSettings_COMPortTimer_Enable", [] { return nComPort_Timer.bEnable != 0; }},
       {"acSettings_COMPortTimer_Async", [] { return nComPort_Timer.bAsync != 0; }},
       {"acSettings_COMPortTimer_LogFull", [] { return nComPort_Timer.bLogFull != 0; }},
@@ -74,6 +84,9 @@ const std::vector<TMenuGroup>& MenuState_Groups() {
       {Members("acCena_DecCif_CDC_", 3), [] { return int{DG->CDC}; }},
       {Members("acCena_ZRZ_Fnd_", 3), [] { return int{CFG.ZRZ_FND}; }},
       {{"acBub_OffOn_bOffOff", "acBub_OffOn_bOffOn"}, [] { return int{CFG.BubOffOn}; }},
+      {Members("acAudio_Glas_", 5), [] { return int{WAV_ID}; }},
+      {Members("acAudio_SoundType_", 5), [] { return int{nAudio_SoundType}; }},
+      {Members("acAudio_SoundApp_", 4), [] { return int{nAudio_SoundApp}; }},
   };
   return g;
 }
