@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <sstream>
 
 #include "app/config_record.h"
@@ -237,6 +239,21 @@ TEST_F(AcCoreBubTest, DrumTestsLogMarkAndAskForTheRefresh) {
     EXPECT_EQ(NewLog(), Strings{c.line}) << c.action;
   }
   EXPECT_EQ(BazaTik->TK, 2);
+}
+
+TEST_F(AcCoreBubTest, WindowButtonsRunTheDrumActions) {
+  auto* test = f_->C<QAbstractButton>("cmdTest1");  // the hidden test button
+  ASSERT_NE(test, nullptr);
+  test->click();
+  EXPECT_EQ(NewLog(), Strings{"BUB SILA TEST"});
+  EXPECT_EQ(DG->ImaPromene, 1);
+  auto* power = f_->C<QCheckBox>("ChkBox_AltN");
+  ASSERT_NE(power, nullptr);
+  power->click();
+  EXPECT_EQ(BubTepor.AltN, 1);
+  EXPECT_EQ(NewLog(), (Strings{"BUB ALT-N = 1", "BUB ALT-S = 1"}));
+  f_->AppEventsIdle();
+  EXPECT_TRUE(power->isChecked());
 }
 
 TEST_F(AcCoreBubTest, BallKeyLogsItsLine) {
