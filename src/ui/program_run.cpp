@@ -4,6 +4,8 @@
 
 #include "platform/qt/single_instance.h"
 #include "ui/form_bingo.h"
+#include "ui/form_f1.h"
+#include "ui/form_pro.h"
 #include "ui/tivarro_application.h"
 
 namespace {
@@ -11,6 +13,10 @@ namespace {
 int RunWindows(TApplication& app, bool serveOthers) {
   app.setApplicationName(cApp_Title);
   auto form = std::make_unique<TFormBingo>();
+  // The program block's hidden dialogs, in the order of creation after the main window; their
+  // creation handlers act on the day record that the main window's start has loaded.
+  FormF1_CreateHidden();
+  auto formPro = std::make_unique<TFormPRO>();
   if (serveOthers) {
     TFormBingo* f = form.get();
     plat::ServeInstance([f] {  // to the front; a hidden window stays hidden
@@ -21,6 +27,8 @@ int RunWindows(TApplication& app, bool serveOthers) {
   form->show();
   const int rc = app.exec();
   if (serveOthers) plat::StopServingInstance();
+  formPro.reset();  // the dialogs go before the main window
+  FormF1_FreeHidden();
   form.reset();  // the destruction sequence: stop, INI file, "END "
   return rc;
 }
