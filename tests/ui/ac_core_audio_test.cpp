@@ -160,7 +160,9 @@ TEST_F(AcCoreAudioTest, SwitchesFlipLogAndSave) {
       EXPECT_EQ(NewDaily(), c.daily ? line : Strings{}) << c.action;
       EXPECT_EQ(NewSettings(), c.daily ? Strings{} : line) << c.action;
       EXPECT_EQ(Ini("Main_Timer", "Interval"), "400") << c.action << ": Audio.ini written whole";
-      if (c.key) EXPECT_EQ(Ini(c.section, c.key), written) << c.action;
+      if (c.key) {
+        EXPECT_EQ(Ini(c.section, c.key), written) << c.action;
+      }
       EXPECT_EQ(Checked(c.action), *c.value != 0) << c.action;
     }
   }

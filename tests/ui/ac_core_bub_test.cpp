@@ -191,7 +191,9 @@ TEST_F(AcCoreBubTest, FlapFlipsOnlyWithAnEmptyBallList) {
     EXPECT_EQ(NewLog(), c.log) << at;
     EXPECT_EQ(BubTepor.AltS, c.log.size() > 1 ? 1 : 0) << at;
     ASSERT_EQ(boxes_.shown.size(), c.box ? 1u : 0u) << at;
-    if (c.box) EXPECT_EQ(boxes_.shown[0].text, refusal);
+    if (c.box) {
+      EXPECT_EQ(boxes_.shown[0].text, refusal);
+    }
     EXPECT_EQ(Checked("acBub_Cmd_AltU"), c.after == 1) << at;
   }
 }

@@ -208,8 +208,9 @@ TEST_F(F1CheckTest, EachFieldOutsideItsRangeIsNamed) {
     ASSERT_FALSE(boxes_.shown.empty()) << c.name;
     EXPECT_EQ(boxes_.shown[0].title, "Bingo");
     EXPECT_EQ(boxes_.shown[0].text, Refused(c.name)) << c.text;
-    if (std::string(c.name) != cFundsRefused)
+    if (std::string(c.name) != cFundsRefused) {
       EXPECT_EQ(std::memcmp(&before, &DG->IgreTek, sizeof before), 0) << c.name;
+    }
   }
 }
 

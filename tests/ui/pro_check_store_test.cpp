@@ -64,21 +64,21 @@ TEST_F(ProCheckStoreTest, EachRuleOfOneRow) {
       {{"1", "1", "101", "0"}, nullptr, 1, 101, 0},
       {{"7", "1", "11", "0"}, nullptr, 1, 11, 0},
       {{"99", "1", "11", "0"}, nullptr, 1, 11, 0},
-      {{"0", "1", "11", "0"}, "Serija tiketa mora biti dvocifrena"},
-      {{"100", "1", "11", "0"}, "Serija tiketa mora biti dvocifrena"},
-      {{"1", "1945", "1945", "0"}, "Pocetni tiket mora biti manji od 1945"},
-      {{"1", "0", "5", "0"}, "Pocetni tiket mora biti manji od 1945"},
+      {{"0", "1", "11", "0"}, "Serija tiketa mora biti dvocifrena", 0, 0, 0},
+      {{"100", "1", "11", "0"}, "Serija tiketa mora biti dvocifrena", 0, 0, 0},
+      {{"1", "1945", "1945", "0"}, "Pocetni tiket mora biti manji od 1945", 0, 0, 0},
+      {{"1", "0", "5", "0"}, "Pocetni tiket mora biti manji od 1945", 0, 0, 0},
       {{"1", "1944", "1945", "0"}, nullptr, 1944, 1945, 0},  // up to the last ticket
-      {{"1", "1900", "1946", "0"}, "Poslednji tiket mora biti manji od 1945"},
-      {{"1", "1", "0", "0"}, "Poslednji tiket mora biti manji od 1945"},
+      {{"1", "1900", "1946", "0"}, "Poslednji tiket mora biti manji od 1945", 0, 0, 0},
+      {{"1", "1", "0", "0"}, "Poslednji tiket mora biti manji od 1945", 0, 0, 0},
       {{"1", "101", "131", "5"}, nullptr, 101, 131, 30},  // all free: "Prodato" 0
-      {{"1", "101", "131", "6"}, "Broj prodatih tiketa -6 mora biti veci od 0"},
-      {{"1", "1", "700", "100"}, "Broj besplatnih tiketa mora biti manji od 100"},
-      {{"1", "200", "100", "0"}, "Broj prodatih tiketa -100 mora biti veci od 0"},
-      {{"1", "50", "50", "0"}, "Ukupan broj prodatih tiketa 0 mora biti veci od 0 i manji od 1945"},
-      {{"1", "1945", "1950", "0"}, "Pocetni tiket mora biti manji od 1945"},  // only the first text
-      {{"", "", "", ""}, "Ukupan broj prodatih tiketa 0 mora biti veci od 0 i manji od 1945"},
-      {{"3", "10", "", "0"}, "Ukupan broj prodatih tiketa 0 mora biti veci od 0 i manji od 1945"},  // next := first
+      {{"1", "101", "131", "6"}, "Broj prodatih tiketa -6 mora biti veci od 0", 0, 0, 0},
+      {{"1", "1", "700", "100"}, "Broj besplatnih tiketa mora biti manji od 100", 0, 0, 0},
+      {{"1", "200", "100", "0"}, "Broj prodatih tiketa -100 mora biti veci od 0", 0, 0, 0},
+      {{"1", "50", "50", "0"}, "Ukupan broj prodatih tiketa 0 mora biti veci od 0 i manji od 1945", 0, 0, 0},
+      {{"1", "1945", "1950", "0"}, "Pocetni tiket mora biti manji od 1945", 0, 0, 0},  // only the first text
+      {{"", "", "", ""}, "Ukupan broj prodatih tiketa 0 mora biti veci od 0 i manji od 1945", 0, 0, 0},
+      {{"3", "10", "", "0"}, "Ukupan broj prodatih tiketa 0 mora biti veci od 0 i manji od 1945", 0, 0, 0},  // next := first
   };
   for (const TCheckCase& c : cases) {
     SCOPED_TRACE(std::string(c.row.ser) + " " + c.row.first + " " + c.row.next + " " + c.row.free);
@@ -150,8 +150,8 @@ TEST_F(ProCheckStoreTest, BoardEntryStoresTicketsAndShowsBoards) {
   } cases[] = {
       {{"1", "1", "101", "0"}, nullptr, 1, 501},
       {{"1", "101", "401", "0"}, nullptr, 501, 2001},  // up to the base's last ticket
-      {{"1", "1", "402", "0"}, "Broj prodatih tiketa 2005 mora biti veci od 0"},  // beyond the base
-      {{"1", "2001", "2001", "0"}, "Pocetni tiket mora biti manji od 2001"},
+      {{"1", "1", "402", "0"}, "Broj prodatih tiketa 2005 mora biti veci od 0", 0, 0},  // beyond the base
+      {{"1", "2001", "2001", "0"}, "Pocetni tiket mora biti manji od 2001", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row.next);
