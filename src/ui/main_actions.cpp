@@ -8,6 +8,7 @@
 #include "ui/ac_core_audio.h"
 #include "ui/ac_core_bub.h"
 #include "ui/ac_core_day.h"
+#include "ui/ac_core_opt.h"
 #include "ui/action_list.h"
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
@@ -82,6 +83,38 @@ constexpr const char* cMenuGlas = "&Audio/Izbor glasa";
 constexpr const char* cMenuPodesi = "&Audio/Podesavanje glasova";
 constexpr const char* cMenuSoundType = "&Audio/Sound Type";
 constexpr const char* cMenuSoundApp = "&Audio/Sound App";
+
+// The option switches.
+constexpr const char* cMenuSupLimit = "Opci&je/SUPER FONDOVI/LIMIT";
+constexpr const char* cMenuInfoTbl = "Opci&je/Prikaz INFO Tabla";
+constexpr const char* cMenuGrafika = "Opci&je/Prikaz INFO Grafika/Grafika";
+constexpr const char* cMenuSistem = "Opci&je/SISTEM";
+constexpr const char* cMenuProtokol = "Opci&je/SISTEM/Protokol";
+constexpr const char* cMenuProtokol2 = "Opci&je/SISTEM/Protokol 2";
+constexpr const char* cMenuBlink = "Opci&je/SISTEM/Protokol Blink";
+// "/" separates the menu path, so the submenus named with one use "-".
+constexpr const char* cMenuBingoTombola = "Opci&je/SISTEM/Bingo-Tombola";
+constexpr const char* cMenuVII = "Opci&je/SISTEM/Nazivi igara";
+constexpr const char* cMenuTkTbUnos = "&Cena/Unos prodaje";
+constexpr const char* cMenuTkTb = "&Cena/Tiket-Tabla";
+constexpr const char* cMenuDeli = "&Cena/Deli";
+constexpr const char* cMenuCDC = "&Cena/Decimalna cifra";
+constexpr const char* cMenuZRZ = "&Cena/Fond";
+constexpr int cGroupProtokol = 251;
+constexpr int cGroupBlink = 246;
+constexpr int cGroupBingoTombola = 254;
+constexpr int cGroupVII = 253;
+constexpr int cGroupTkTbUnos = 61;
+constexpr int cGroupTkTb = 62;
+constexpr int cGroupDeli = 63;
+constexpr int cGroupCDC = 64;
+constexpr int cGroupZRZ = 66;
+// The switches that change which frames the window shows.
+template <void (*Core)()>
+void acOpcije_Show() {
+  Core();
+  if (FormBingo) FormBingo->acFile_MainRefresh();
+}
 
 }  // namespace
 
@@ -179,6 +212,98 @@ const std::vector<TActionSpec>& ActionSpecs() {
       // A group of its own, so a plain switch: a one-member radio group could never be cleared.
       {"acAudio_Test", "&Audio", "TEST &Non stop", "", 0, 0, AcCore_Audio_Test, true},
 
+      {"acOpcije_SUPFND_Limit_Lin", cMenuSupLimit, "Limit &LIN...", "", 0, 0, AcCore_Opt_Limit_Lin},
+      {"acOpcije_SUPFND_Limit_Bin", cMenuSupLimit, "Limit &BIN...", "", 0, 0, AcCore_Opt_Limit_Bin},
+      {"acOpcije_SUPFND_Limit_SPL", cMenuSupLimit, "Limit SUP LI&N...", "", 0, 0, AcCore_Opt_Limit_SPL},
+      {"acOpcije_SUPFND_Limit_SPB", cMenuSupLimit, "Limit &SUP BIN...", "", 0, 0, AcCore_Opt_Limit_SPB},
+      {"acOpcije_PrikazINFOTBL_bInfoTBL", cMenuInfoTbl, "INFO &Tabla", "Ctrl+T", 0, 0, AcCore_Opt_InfoTBL, true},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrzi", cMenuInfoTbl, "INFO &Zadrzi", "Ctrl+Z", 0, 0, AcCore_Opt_InfoZadrzi,
+       true},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrziLop0", cMenuInfoTbl, "INFO Zadrzi LOP &0", "", 0, 0,
+       AcCore_Opt_InfoZadrziLop0, true},
+      {"acOpcije_PrikazINFOTBL_bHide_Cen", cMenuInfoTbl, "INFO CEN Hide", "", 0, 0, AcCore_Opt_Hide_Cen, true},
+      {"acOpcije_PrikazINFOTBL_bHide_Pro", cMenuInfoTbl, "INFO PRO Hide", "", 0, 0, AcCore_Opt_Hide_Pro, true},
+      {"acOpcije_PrikazINFOTBL_bFxPro", cMenuInfoTbl, "INFO &FX PRO Hide", "", 0, 0, AcCore_Opt_FxPro, true},
+      {"acOpcije_PrikazINFOTBL_bInfoLastJP", cMenuInfoTbl, "INFO Last &JP", "", 0, 0, AcCore_Opt_InfoLastJP, true},
+      {"acOpcije_PrikazINFOTBL_bInfoSupLIN", cMenuInfoTbl, "INFO SUP &LIN", "", 0, 0, AcCore_Opt_InfoSupLIN, true},
+      {"acOpcije_PrikazINFOTBL_bInfoSupBIN", cMenuInfoTbl, "INFO SUP &BIN", "", 0, 0, AcCore_Opt_InfoSupBIN, true},
+      {"acOpcije_PrikazINFOTBL_bInfoJPoba", cMenuInfoTbl, "INFO JP &OBA 39 35", "", 0, 0, AcCore_Opt_InfoJPoba, true},
+      {"acOpcije_PrikazINFOTBL_InfoRLT", cMenuInfoTbl, "Prikaz &RL Tiketa", "", 0, 0, AcCore_Opt_InfoRLT},
+      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", cMenuInfoTbl, "Prikaz RL TK One", "Ctrl+W", 0, 0,
+       AcCore_Opt_InfoRLT_Tk_One},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_RLM", cMenuInfoTbl, "Show RLT Maska", "", 0, 0,
+       acOpcije_Show<AcCore_Opt_InfoTbl_RLM>, true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", cMenuInfoTbl, "Show FND VI Maska", "Ctrl+Q", 0, 0,
+       acOpcije_Show<AcCore_Opt_InfoTbl_SPY>, true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SUM", cMenuInfoTbl, "Show SUM", "", 0, 0, acOpcije_Show<AcCore_Opt_InfoTbl_SUM>,
+       true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_Sum2", cMenuInfoTbl, "Show SUM 2", "", 0, 0,
+       acOpcije_Show<AcCore_Opt_InfoTbl_Sum2>, true},
+      {"acOpcije_PrikazINFOTBL_bInfoTblTest", cMenuInfoTbl, "TE&ST TABLI", "", 0, 0, AcCore_Opt_InfoTblTest, true},
+      {"acOpcije_PrikazINFOGRAF_Grafika_Traje", cMenuGrafika, "&Trajanje...", "", 0, 0, AcCore_Opt_Grafika_Traje},
+      {"acOpcije_PrikazINFOGRAF_Grafika_Blink", cMenuGrafika, "&Blinkanje...", "", 0, 0, AcCore_Opt_Grafika_Blink},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk", cMenuGrafika, "&AUTO PROVERA", "", 0, 0, AcCore_Opt_Grafika_AutoChk,
+       true},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", cMenuGrafika, "AUTO PROVERA &2", "", 0, 0,
+       AcCore_Opt_Grafika_AutoChk2, true},
+
+      {"acOpcije_Sistem_Protokol_0", cMenuProtokol, "KORV", "", 0, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_1", cMenuProtokol, "UXA", "", 1, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_2", cMenuProtokol, "RYX", "", 2, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_3", cMenuProtokol, "BOLM", "", 3, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_4", cMenuProtokol, "KIF", "", 4, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_5", cMenuProtokol, "MUNO", "", 5, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_6", cMenuProtokol, "VETIS", "", 6, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_7", cMenuProtokol, "DORP", "", 7, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_8", cMenuProtokol, "FELUN", "", 8, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_9", cMenuProtokol, "CG", "", 9, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_Change", "", "", "", 0, cGroupProtokol},
+      {"acOpcije_Sistem_Protokol_Bub2", cMenuProtokol2, "Bubanj 2", "", 0, 0, AcCore_Opt_Bub2, true},
+      {"acOpcije_Sistem_Protokol_Bub2C", cMenuProtokol2, "Bubanj 2C", "", 0, 0, AcCore_Opt_Bub2C, true},
+      {"acOpcije_Sistem_Protokol_Batch", cMenuProtokol2, "Batch", "", 0, 0, AcCore_Opt_Batch, true},
+      {"acOpcije_Sistem_Sys_Blink_0", cMenuBlink, "KORV", "", 0, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_1", cMenuBlink, "TR Ovnik", "", 1, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_2", cMenuBlink, "OR Pelsa", "", 2, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_3", cMenuBlink, "UV Drimo", "", 3, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_4", cMenuBlink, "CG Lusta", "", 4, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_5", cMenuBlink, "EK Savrno", "", 5, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_6", cMenuBlink, "GO Muno", "", 6, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_7", cMenuBlink, "TR Felun", "", 7, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_8", cMenuBlink, "Rezerva", "", 8, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_9", cMenuBlink, "CG 2012 Blink", "", 9, cGroupBlink},
+      {"acOpcije_Sistem_Sys_Blink_Change", "", "", "", 0, cGroupBlink},
+      {"acOpcije_Sistem_BingoTombola_bBingo", cMenuBingoTombola, "Bingo", "", 0, cGroupBingoTombola},
+      {"acOpcije_Sistem_BingoTombola_bTombola", cMenuBingoTombola, "Tombola", "", 1, cGroupBingoTombola},
+      {"acOpcije_Sistem_VIInames_VII_0", cMenuVII, "Vrsta igara 0", "", 0, cGroupVII},
+      {"acOpcije_Sistem_VIInames_VII_1", cMenuVII, "Vrsta igara 1", "", 1, cGroupVII},
+      // Plain switches: their one-member groups could never be cleared.
+      {"acOpcije_Sistem_J3", cMenuSistem, "J3", "", 0, 0, AcCore_Opt_J3, true},
+      {"acOpcije_Sistem_J3neSup", cMenuSistem, "J3 ne SUP", "", 0, 0, AcCore_Opt_J3neSup, true},
+      {"acOpcije_Sistem_CG", cMenuSistem, "Sistem pravila &CG", "", 0, 0, AcCore_Opt_Sistem_CG, true},
+      {"acOpcije_Sistem_CIF_Only", cMenuSistem, "Sistem SAMO CIFARSKA", "Ctrl+Alt+C", 0, 0, AcCore_Opt_CIF_Only,
+       true},
+
+      {"acCena_TkTbUnos_0", cMenuTkTbUnos, "&Tiket", "", 0, cGroupTkTbUnos},
+      {"acCena_TkTbUnos_1", cMenuTkTbUnos, "Tab&la", "", 1, cGroupTkTbUnos},
+      {"acCena_TkTbUnos_Change", "", "", "", 0, cGroupTkTbUnos},
+      {"acCena_TkTb_0", cMenuTkTb, "&Tiket", "", 0, cGroupTkTb},
+      {"acCena_TkTb_1", cMenuTkTb, "Ta&bla", "", 1, cGroupTkTb},
+      {"acCena_TkTb_Change", "", "", "", 0, cGroupTkTb},
+      {"acCena_Deli_0", cMenuDeli, "Cena deli &0", "", 0, cGroupDeli},
+      {"acCena_Deli_1", cMenuDeli, "Cena deli &1", "", 1, cGroupDeli},
+      {"acCena_Deli_2", cMenuDeli, "Cena deli &2", "", 2, cGroupDeli},
+      {"acCena_Deli_Change", "", "", "", 0, cGroupDeli},
+      {"acCena_DecCif_CDC_0", cMenuCDC, "&0 Decimalna cifra", "", 0, cGroupCDC},
+      {"acCena_DecCif_CDC_1", cMenuCDC, "&1 Decimalna cifra", "", 1, cGroupCDC},
+      {"acCena_DecCif_CDC_2", cMenuCDC, "&2 Decimalne cifra", "", 2, cGroupCDC},
+      {"acCena_DecCif_CDC_Change", "", "", "", 0, cGroupCDC},
+      {"acCena_bEuro", "&Cena", "&Euro Cent", "", 0, 0, AcCore_Opt_Euro, true},
+      {"acCena_b25cent", "&Cena", "Zaokruzi na 25 centi", "", 0, 0, AcCore_Opt_25cent, true},
+      {"acCena_ZRZ_Fnd_0", cMenuZRZ, "&0 Decimalna cifra Fond", "", 0, cGroupZRZ},
+      {"acCena_ZRZ_Fnd_1", cMenuZRZ, "&1 Decimalna cifra Fond", "", 1, cGroupZRZ},
+      {"acCena_ZRZ_Fnd_2", cMenuZRZ, "&2 Decimalna cifra Fond", "", 2, cGroupZRZ},
+      {"acCena_ZRZ_Fnd_Change", "", "", "", 0, cGroupZRZ},
+
       {"acSettings_MainTimer_OnTimer", "Se&ttings/Main Timer", "Main Timer OnTimer", "", 0, 0,
        acSettings_MainTimer_OnTimer},
       {"acSettings_MainTimer_Enable", "Se&ttings/Main Timer", "Main Timer Enable", "", 0, 0,
@@ -215,6 +340,15 @@ const std::vector<TActionGroupSpec>& ActionGroupSpecs() {
       {cGroupSoundType, 5, AcCore_Audio_SoundType_Change},
       {cGroupSoundApp, 4, AcCore_Audio_SoundApp_Change},
       {cGroupBubOffOn, 2, acBub_OffOn_ChangeExecute},
+      {cGroupProtokol, 10, AcCore_Opt_Protokol_Change},
+      {cGroupBlink, 10, AcCore_Opt_Sys_Blink_Change},
+      {cGroupBingoTombola, 2, AcCore_Opt_BingoTombola_Change},
+      {cGroupVII, 2, AcCore_Opt_VII_Change},
+      {cGroupTkTbUnos, 2, AcCore_Opt_TkTbUnos_Change},
+      {cGroupTkTb, 2, AcCore_Opt_TkTb_Change},
+      {cGroupDeli, 3, AcCore_Opt_Deli_Change},
+      {cGroupCDC, 3, AcCore_Opt_CDC_Change},
+      {cGroupZRZ, 3, AcCore_Opt_ZRZ_Fnd_Change},
   };
   return groups;
 }

@@ -1,0 +1,336 @@
+// The option switches of the Opcije and Cena menus through the main window's actions: the field
+// each changes, its daily-log line, the refresh flag, the check marks and the refused answers.
+#include "ui/ac_core_opt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <sstream>
+
+#include "app/app_globals.h"
+#include "app/config_record.h"
+#include "app/file_names.h"
+#include "day/day_globals.h"
+#include "day/game_names.h"
+#include "draw/draw_globals.h"
+#include "draw/ticket_base.h"
+#include "link/link_globals.h"
+#include "link/protocol_file.h"
+#include "platform/file_io.h"
+#include "ui/form_bingo.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Input = plat::ScriptedBoxes::InputAnswer;
+
+class AcCoreOptTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    f_ = &Form();
+    DG->ImaPromene = 0;
+    boxes_.Clear();
+    seen_ = Lines().size();
+  }
+  void Run(const char* action) {
+    QAction* a = f_->ActionList().Action(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+    f_->ActionListUpdate();
+  }
+  bool Checked(const char* action) const { return f_->ActionList().Action(action)->isChecked(); }
+  // The daily log's line texts after their "hh:nn:ss> " time.
+  Strings Lines() const {
+    Strings out;
+    std::istringstream in(DailyLog());
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      out.push_back(l.size() > 10 ? l.substr(10) : std::string());
+    }
+    return out;
+  }
+  Strings NewLines() {
+    const Strings all = Lines();
+    Strings r(all.begin() + static_cast<std::ptrdiff_t>(seen_), all.end());
+    seen_ = all.size();
+    return r;
+  }
+  TFormBingo* f_ = nullptr;
+  std::size_t seen_ = 0;
+};
+
+TEST_F(AcCoreOptTest, FlipSwitchesLogRefreshAndCheck) {
+  struct Case {
+    const char* action;
+    std::uint8_t* field;
+    const char* label;
+    bool refresh;
+  };
+  const Case cases[] = {
+      {"acOpcije_PrikazINFOTBL_bInfoZadrzi", &CFG.ShowLast, "Alt-Z - ShowLast On/Off = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrziLop0", &CFG.ShowLastLop0, "ShowLast LOP0 On/Off = ", false},
+      {"acOpcije_PrikazINFOTBL_bHide_Cen", &CFG.Hide_Cen, "Hide_Cen = ", true},
+      {"acOpcije_PrikazINFOTBL_bHide_Pro", &CFG.Hide_Pro, "Hide_Pro = ", true},
+      {"acOpcije_PrikazINFOTBL_bFxPro", &CFG.ProHide, "ProHide = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoLastJP", &CFG.ShowLastJP1, "ShowLastJP1 = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoSupLIN", &CFG.ShowSumSPL, "ShowSumSPL = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoSupBIN", &CFG.ShowSumSPB, "ShowSumSPB = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoJPoba", &CFG.Show_SPB_oba, "Show SPB_oba On/Off = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_RLM", &CFG.Info_RLM, "Info_RLM = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", &CFG.Panel_SPY, "Panel_SPY = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SUM", &CFG.Info_Sum, "Info_Sum = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_Sum2", &CFG.Info_Sum2, "Info_Sum2 = ", true},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk", &CFG.AutoChk, "AutoChk = ", false},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", &CFG.AutoChk2, "AutoChk2 = ", false},
+      {"acOpcije_Sistem_Protokol_Batch", &CFG.BATCH, "BATCH = ", true},
+      {"acOpcije_Sistem_J3", &CFG.cJ3, "cJ3 = ", true},
+      {"acOpcije_Sistem_J3neSup", &CFG.cJ3_SUP_Ne, "cJ3_SUP_Ne = ", true},
+      {"acOpcije_Sistem_CG", &DG->bSistem_CG, "bSistem_CG = ", true},
+      {"acOpcije_Sistem_CIF_Only", &CFG.bSistem_Show_CIF_Only, "bSistem_Show_CIF_Only = ", true},
+      {"acCena_bEuro", &CFG.EuroCent, "EuroCent = ", true},
+  };
+  for (const Case& c : cases) {
+    for (int round = 0; round < 2; ++round) {
+      DG->ImaPromene = 0;
+      const int want = *c.field == 0 ? 1 : 0;
+      Run(c.action);
+      EXPECT_EQ(*c.field, want) << c.action;
+      EXPECT_EQ(NewLines(), Strings{c.label + std::to_string(want)}) << c.action;
+      EXPECT_EQ(DG->ImaPromene, c.refresh ? 1 : 0) << c.action;
+      EXPECT_EQ(Checked(c.action), want == 1) << c.action;
+    }
+  }
+  // A byte an edited file left at 2 is switched off, not turned into 255.
+  CFG.bSistem_Show_CIF_Only = 2;
+  Run("acOpcije_Sistem_CIF_Only");
+  EXPECT_EQ(CFG.bSistem_Show_CIF_Only, 0);
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(AcCoreOptTest, ShortcutsAndMenus) {
+  struct Row {
+    const char* action;
+    const char* caption;
+    const char* shortcut;
+  };
+  const Row rows[] = {
+      {"acOpcije_PrikazINFOTBL_bInfoTBL", "INFO &Tabla", "Ctrl+T"},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrzi", "INFO &Zadrzi", "Ctrl+Z"},
+      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", "Prikaz RL TK One", "Ctrl+W"},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", "Show FND VI Maska", "Ctrl+Q"},
+      {"acOpcije_Sistem_CIF_Only", "Sistem SAMO CIFARSKA", "Ctrl+Alt+C"},
+      {"acOpcije_SUPFND_Limit_SPL", "Limit SUP LI&N...", ""},
+      {"acOpcije_Sistem_Sys_Blink_9", "CG 2012 Blink", ""},
+      {"acCena_DecCif_CDC_2", "&2 Decimalne cifra", ""},
+  };
+  for (const Row& r : rows) {
+    QAction* a = f_->ActionList().Action(r.action);
+    ASSERT_NE(a, nullptr) << r.action;
+    EXPECT_EQ(a->text().toStdString(), r.caption) << r.action;
+    EXPECT_EQ(a->shortcut().toString().toStdString(), r.shortcut) << r.action;
+  }
+}
+
+TEST_F(AcCoreOptTest, RadioGroupsTakeTheTag) {
+  DG->KoloTek.VI = 3;
+  struct Case {
+    const char* action;
+    std::uint8_t* field;
+    int want;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"acOpcije_Sistem_Sys_Blink_9", &CFG.ProtoklBlink, 9, "ProtoklBlink = 9"},
+      {"acOpcije_Sistem_Sys_Blink_Change", &CFG.ProtoklBlink, 0, "ProtoklBlink = 0"},
+      {"acCena_TkTbUnos_1", &CFG.TkTbUnos, 1, "TkTb UNOS = 1"},
+      {"acCena_TkTb_1", &DG->IgreTek[3].TkTb, 1, "TkTb PRIKAZ = 1"},
+      {"acCena_Deli_2", &DG->IgreTek[3].Deli, 2, "CEN DEC = 2"},
+      {"acCena_DecCif_CDC_2", &DG->CDC, 2, "CDC = 2"},
+      {"acCena_DecCif_CDC_Change", &DG->CDC, 0, "CDC = 0"},
+      {"acCena_ZRZ_Fnd_1", &CFG.ZRZ_FND, 1, "ZRZ_FND = 1"},
+  };
+  const TVIParam other = DG->IgreTek[4];
+  for (const Case& c : cases) {
+    DG->ImaPromene = 0;
+    Run(c.action);
+    EXPECT_EQ(*c.field, c.want) << c.action;
+    EXPECT_EQ(NewLines(), Strings{c.line}) << c.action;
+    EXPECT_EQ(DG->ImaPromene, 1) << c.action;
+  }
+  EXPECT_TRUE(Checked("acCena_Deli_2"));
+  EXPECT_TRUE(Checked("acCena_TkTb_1"));
+  EXPECT_TRUE(Checked("acCena_DecCif_CDC_0"));
+  EXPECT_EQ(DG->IgreTek[4].Deli, other.Deli);
+  EXPECT_EQ(DG->IgreTek[4].TkTb, other.TkTb);
+
+  Run("acOpcije_Sistem_Protokol_9");
+  EXPECT_EQ(Protokl_Get(), 9);
+  EXPECT_EQ(NewLines(), Strings{"ProtoklT = 9"});
+  EXPECT_TRUE(Checked("acOpcije_Sistem_Protokol_9"));
+}
+
+TEST_F(AcCoreOptTest, BingoTombolaAndNamesSaveAtOnce) {
+  plat::DeleteFile(File_CfgC2);
+  Run("acOpcije_Sistem_BingoTombola_bTombola");
+  EXPECT_EQ(CFG.BingoTombola, 1);
+  EXPECT_EQ(NewLines(), Strings{"Bingo/Tombola = 1"});
+  TCFG r{};
+  ASSERT_TRUE(CFG_Read(r));
+  EXPECT_EQ(r.BingoTombola, 1);
+  EXPECT_TRUE(Checked("acOpcije_Sistem_BingoTombola_bTombola"));
+
+  Run("acOpcije_Sistem_VIInames_VII_1");
+  EXPECT_EQ(CFG.VII, 1);
+  EXPECT_EQ(NewLines(), Strings{"VII = 1"});
+  ASSERT_TRUE(CFG_Read(r));
+  EXPECT_EQ(r.VII, 1);
+  const std::string name1 = VI_Name(0);
+  Run("acOpcije_Sistem_VIInames_VII_0");
+  EXPECT_EQ(CFG.VII, 0);
+  CFG.VII = 1;
+  VI_Defaults();
+  EXPECT_EQ(VI_Name(0), name1);
+}
+
+TEST_F(AcCoreOptTest, NumberBoxes) {
+  CFG.SPL.Limit_LIN = 500;
+  Run("acOpcije_SUPFND_Limit_Lin");  // cancelled
+  EXPECT_EQ(CFG.SPL.Limit_LIN, 500);
+  EXPECT_EQ(NewLines(), Strings{"CFG.SPL.Limit_LIN = -2"});
+  ASSERT_FALSE(boxes_.shown.empty());
+  EXPECT_EQ(boxes_.shown.front().title, "Limit za LIN (1000RSD)");
+  EXPECT_EQ(boxes_.shown.front().text, "Unesite iznos za LIMIT :");
+  boxes_.inputs = {Input{true, "0"}};
+  Run("acOpcije_SUPFND_Limit_Lin");
+  EXPECT_EQ(CFG.SPL.Limit_LIN, 0);
+  EXPECT_EQ(NewLines(), Strings{"CFG.SPL.Limit_LIN = 0"});
+
+  boxes_.Clear();
+  boxes_.inputs = {Input{true, "abc"}};
+  CFG.G.Wait_Pall = 77;
+  Run("acOpcije_PrikazINFOGRAF_Grafika_Traje");
+  EXPECT_EQ(CFG.G.Wait_Pall, 77);
+  EXPECT_EQ(NewLines(), Strings{"CFG.G.Wait_Pall = -1"});
+  boxes_.Clear();
+  boxes_.inputs = {Input{true, "9000"}};
+  Run("acOpcije_SUPFND_Limit_SPB");
+  EXPECT_EQ(CFG.SPB.Limit_SPB_Fnd_Mn, 9000);
+  EXPECT_EQ(NewLines(), Strings{"CFG.SPB.Limit_SPB_Fnd_Mn = 9000"});
+
+  DG->ImaPromene = 0;
+  CFG.Hide_RL = 30;
+  boxes_.Clear();
+  Run("acOpcije_PrikazINFOTBL_InfoRLT");  // cancelled: the field is logged as it is
+  EXPECT_EQ(CFG.Hide_RL, 30);
+  EXPECT_EQ(NewLines(), Strings{"Hide_RL = 30"});
+  EXPECT_EQ(DG->ImaPromene, 1);
+  boxes_.inputs = {Input{true, "45"}};
+  Run("acOpcije_PrikazINFOTBL_InfoRLT");
+  EXPECT_EQ(CFG.Hide_RL, 45);
+  EXPECT_EQ(NewLines(), Strings{"Hide_RL = 45"});
+}
+
+TEST_F(AcCoreOptTest, SingleRankingTicket) {
+  ASSERT_NE(BazaTik, nullptr);
+  BazaTik->Prodat[120] = 1;
+  boxes_.inputs = {Input{true, "120"}};
+  Run("acOpcije_PrikazINFOTBL_InfoRLT_Tk_One");
+  EXPECT_EQ(CFG.Hide_RL_TkOne, 120);
+  EXPECT_EQ(CFG.Hide_RL_TkOne_On, 1);
+  EXPECT_EQ(NewLines(), Strings{"Hide_RL TK ONE = 120"});
+  EXPECT_EQ(DG->ImaPromene, 1);
+
+  boxes_.Clear();
+  Run("acOpcije_PrikazINFOTBL_InfoRLT_Tk_One");  // cancelled: nothing changes
+  EXPECT_EQ(CFG.Hide_RL_TkOne, 120);
+  EXPECT_EQ(CFG.Hide_RL_TkOne_On, 1);
+  EXPECT_EQ(NewLines(), Strings{"Hide_RL TK ONE = 120"});
+
+  boxes_.Clear();
+  boxes_.inputs = {Input{true, "121"}};  // not sold
+  Run("acOpcije_PrikazINFOTBL_InfoRLT_Tk_One");
+  EXPECT_EQ(CFG.Hide_RL_TkOne, 0);
+  EXPECT_EQ(CFG.Hide_RL_TkOne_On, 0);
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[1].text, "Pogresan unos");
+
+  CFG.Hide_RL_TkOne = 120;
+  CFG.Hide_RL_TkOne_On = 1;
+  boxes_.Clear();
+  boxes_.inputs = {Input{true, "0"}};  // off without a message
+  Run("acOpcije_PrikazINFOTBL_InfoRLT_Tk_One");
+  EXPECT_EQ(CFG.Hide_RL_TkOne, 0);
+  EXPECT_EQ(CFG.Hide_RL_TkOne_On, 0);
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+}
+
+TEST_F(AcCoreOptTest, InfoTablaStaysOnFromTheFifthBall) {
+  struct Case {
+    int brLop;
+    std::uint8_t before, want;
+  };
+  for (const Case c : {Case{4, 0, 1}, Case{4, 1, 0}, Case{5, 1, 1}, Case{7, 0, 1}}) {
+    DG->BrLop = static_cast<decltype(DG->BrLop)>(c.brLop);
+    CFG.ShowTablLast = c.before;
+    CFG.ShowLast = 1;
+    Run("acOpcije_PrikazINFOTBL_bInfoTBL");
+    EXPECT_EQ(CFG.ShowTablLast, c.want) << c.brLop;
+    EXPECT_EQ(CFG.ShowLast, 0) << c.brLop;
+    EXPECT_EQ(NewLines(), Strings{"Alt-T - ShowTablLast On/Off = " + std::to_string(c.want)});
+    EXPECT_EQ(Checked("acOpcije_PrikazINFOTBL_bInfoTBL"), c.want == 1);
+  }
+  EXPECT_EQ(DG->ImaPromene, 0);
+}
+
+TEST_F(AcCoreOptTest, BoardTestIsOfferedAfterSwitchingOff) {
+  boxes_.answers = {plat::kIdYes};
+  Run("acOpcije_PrikazINFOTBL_bInfoTblTest");
+  EXPECT_EQ(bInfoTblTest, 1);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "UKLJUCUJETE TESTIRANJE TABLI? ");
+  EXPECT_EQ(boxes_.shown[0].defaultButton, plat::kIdNo);
+  EXPECT_TRUE(Checked("acOpcije_PrikazINFOTBL_bInfoTblTest"));
+  Run("acOpcije_PrikazINFOTBL_bInfoTblTest");  // default No
+  EXPECT_EQ(bInfoTblTest, 0);
+  EXPECT_FALSE(Checked("acOpcije_PrikazINFOTBL_bInfoTblTest"));
+  EXPECT_TRUE(NewLines().empty());
+  EXPECT_EQ(DG->ImaPromene, 0);
+}
+
+TEST_F(AcCoreOptTest, DrumTypesAndTheFlagFile) {
+  CFG.BUB2 = 0;
+  Run("acOpcije_Sistem_Protokol_Bub2");
+  EXPECT_EQ(CFG.BUB2, 1);
+  EXPECT_EQ(BubTepor.Bub2, 1);
+  EXPECT_EQ(NewLines(), Strings{"BUB2 = 1"});
+  EXPECT_TRUE(Checked("acOpcije_Sistem_Protokol_Bub2"));
+
+  CFG.BUB2C = 0;
+  Run("acOpcije_Sistem_Protokol_Bub2C");
+  EXPECT_EQ(CFG.BUB2C, 1);
+  EXPECT_EQ(BubTepor.Bub2C, 1);
+  EXPECT_TRUE(plat::FileExists(File_NetAltN));
+  Run("acOpcije_Sistem_Protokol_Bub2C");
+  EXPECT_EQ(CFG.BUB2C, 0);
+  EXPECT_EQ(BubTepor.Bub2C, 0);
+  EXPECT_FALSE(plat::FileExists(File_NetAltN));
+  EXPECT_EQ(NewLines(), (Strings{"BUB2C = 1", "BUB2C = 0"}));
+  EXPECT_EQ(DG->ImaPromene, 1);
+}
+
+TEST_F(AcCoreOptTest, TwentyFiveCentAlternates) {
+  struct Case {
+    std::int32_t before, want;
+  };
+  for (const Case c : {Case{0, 25}, Case{25, 1}, Case{1, 25}, Case{-25, 1}, Case{101, 25}}) {
+    CFG.Cent25 = c.before;
+    Run("acCena_b25cent");
+    EXPECT_EQ(CFG.Cent25, c.want) << c.before;
+    EXPECT_EQ(NewLines(), Strings{"25 Cent = " + std::to_string(c.want)});
+    EXPECT_EQ(Checked("acCena_b25cent"), c.want > 1);
+  }
+}
+
+}  // namespace
