@@ -9,6 +9,7 @@
 #include "ui/ac_core_bub.h"
 #include "ui/ac_core_day.h"
 #include "ui/ac_core_opt.h"
+#include "ui/ac_core_set.h"
 #include "ui/action_list.h"
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
@@ -59,6 +60,7 @@ void acBub_LOPExecute() {
   AcCore_Bub_LOP();
 }
 
+constexpr const char* cMenuPravila = "SetU&p/Pravila";
 constexpr int cGroupComPort = 99;  // the port's Close / Open pair
 void acSettings_COMPort_Change(int open) {
   if (FormBingo) FormBingo->acSettings_COMPort_ChangeExecute(open);
@@ -327,6 +329,26 @@ const std::vector<TActionSpec>& ActionSpecs() {
        FormBingo_Execute<&TFormBingo::acSettings_COMPort_Ini_ReadExecute>},
       {"acSettings_COMPort_Ini_Save", cMenuComPort, "COM Port Driver INI Save", "", 0, 0,
        FormBingo_Execute<&TFormBingo::acSettings_COMPort_Ini_SaveExecute>},
+
+      // The menu item's own caption; the action's is "Server PC Turn Off".
+      {"acConsole_TurnOffServerPC", "Kon&zole", "Turn Off Server", "", 0, 0, AcCore_Console_TurnOffServerPC},
+      {"acConsole_TurnOffConsoleExit", "Kon&zole", "Konzole PC Program Exit", "", 0, 0,
+       AcCore_Console_TurnOffConsoleExit},
+      {"acConsole_RestartWin", "Kon&zole", "Konzole PC Restart Windows", "", 0, 0, AcCore_Console_RestartWin},
+      {"acConsole_TurnOffConsolePC", "Kon&zole", "Konzole PC Turn Off", "", 0, 0, AcCore_Console_TurnOffConsolePC},
+
+      {"acSetUp_Pravila_SUP", cMenuPravila, "&SUPER Premije...", "", 0, 0, AcCore_SetUp_Pravila_SUP},
+      {"acSetUp_Pravila_JP", cMenuPravila, "&JACK POT...", "", 0, 0, AcCore_SetUp_Pravila_JP},
+      {"acSetUp_Pravila_FND", cMenuPravila, "&FONDOVI...", "", 0, 0, AcCore_SetUp_Pravila_FND},
+      {"acSetUp_Pravila_MxL", cMenuPravila, "&MAX Lopte...", "", 0, 0, AcCore_SetUp_Pravila_MxL},
+      {"acSetUp_Pravila_AUTO", cMenuPravila, "&AUTOMATIKA...", "", 0, 0, AcCore_SetUp_Pravila_AUTO},
+      {"acSetUp_VI", "SetU&p", "Nazivi &igara...", "", 0, 0, AcCore_SetUp_VI},
+      {"acSetUp_Grad", "SetU&p", "&Grad...", "", 0, 0, AcCore_SetUp_Grad},
+      {"acSetUp_TkB_File3x5", "SetU&p", "&Baza Tiketa File...", "", 0, 0, AcCore_SetUp_TkB_File3x5},
+
+      {"acHelp_HwInfoMemory", "&Help", "Hw &Memory Info...", "", 0, 0, AcCore_Help_HwInfoMemory},
+      {"acHelp_HwWinVer", "&Help", "&Windows Version...", "", 0, 0, AcCore_Help_HwWinVer},
+      {"acHelp_About", "&Help", "&About...", "Ctrl+F1", 0, 0, AcCore_Help_About},
   };
   return specs;
 }

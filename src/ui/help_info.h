@@ -1,0 +1,37 @@
+// The help texts: the program's memory, the system's version, and the About box.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The system's version as the texts need it.
+struct THwOsVer {
+  enum : std::uint8_t { Other = 0, Win9x = 1, NT = 2 };
+  std::uint8_t platform = Other;
+  std::uint32_t major = 0;
+  std::uint32_t minor = 0;
+  std::uint32_t build = 0;
+  std::string csd;  // the service-pack (update) text
+};
+
+// The running system: platform Other, version and build from the kernel release (uname), the
+// update text from the kernel's version string.
+THwOsVer uHwInfo_OsVer();
+// Total physical memory in bytes (/proc/meminfo); 0 when unknown.
+std::uint64_t uHwInfo_PhysMem();
+
+// "AllocMemCount: n\n\rAllocMemSize : n\n\r" with the allocator's figures.
+std::string uHwInfo_MemStr(std::uint64_t count, std::uint64_t size);
+std::string uHwInfo_Memory();
+// "Platform: ..." + "\r\n" + "Windows: a.b\n\rBuild  : n\n\rUpdate: text".
+std::string uHwInfo_Platform(const THwOsVer& v);
+std::string uHwInfo_WinStr(const THwOsVer& v);
+std::string uHwInfo_WinVer(const THwOsVer& v);
+std::string uHwInfo_WinVer();
+
+// The About box's texts.
+inline constexpr const char* cAbout_Product = "Tivarro";
+std::string uFormAbout_SKUName();                      // "Tivarro 5.1.2-[180324]"
+std::string uFormAbout_OSStr(const THwOsVer& v);       // "Windows NT 5.1 (Build 2600)"
+std::string uFormAbout_MemStr(std::uint64_t bytes);    // "524,288 KB"
+// Creates the About box, shows it modally and frees it.
+void uFormAbout_Show();

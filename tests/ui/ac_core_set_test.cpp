@@ -1,0 +1,228 @@
+// The Konzole, SetUp and Help menus through the main window's actions: the console flag files, the
+// server's power-off with a harmless stand-in command, the settings log lines, the round limit of the
+// rules, and the help texts.
+#include "ui/ac_core_set.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/file_names.h"
+#include "day/day_globals.h"
+#include "platform/file_io.h"
+#include "platform/qt/qt_text.h"
+#include "platform/win_path.h"
+#include "ui/action_list.h"
+#include "ui/form_bingo.h"
+#include "ui/help_info.h"
+#include "ui_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::kIdNo;
+using plat::kIdYes;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class AcCoreSetTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    marker_ = (fs::path(cwd_) / "poweroff.ran").string();
+    setenv("TIVARRO_POWEROFF", ("/bin/touch " + marker_).c_str(), 1);
+    f_ = &Form();
+    boxes_.Clear();
+    log0_ = SettingsLog().size();
+  }
+  void TearDown() override {
+    unsetenv("TIVARRO_POWEROFF");
+    UiTest::TearDown();
+  }
+  void Run(const char* action) {
+    QAction* a = f_->ActionList().Action(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+  }
+  std::string SettingsLog() const {
+    std::string all;
+    for (const auto& e : fs::directory_iterator(cwd_))
+      if (e.path().extension() == ".log") all += ReadAll(e.path());
+    return all;
+  }
+  // The settings log's text since the test's start, without the times ("hh:nn:ss ").
+  std::vector<std::string> NewLog() const {
+    std::vector<std::string> out;
+    const std::string all = SettingsLog().substr(log0_);
+    std::size_t pos = 0;
+    while (pos < all.size()) {
+      std::size_t end = all.find('\n', pos);
+      if (end == std::string::npos) end = all.size();
+      std::string line = all.substr(pos, end - pos);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      out.push_back(line.size() > 9 ? line.substr(9) : std::string());
+      pos = end + 1;
+    }
+    return out;
+  }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> r;
+    for (const auto& b : boxes_.shown) r.push_back(b.text);
+    return r;
+  }
+
+  TFormBingo* f_ = nullptr;
+  std::string marker_;
+  std::size_t log0_ = 0;
+};
+
+TEST_F(AcCoreSetTest, ConsoleCommandsCreateTheirFlagFileOnYes) {
+  struct Row {
+    const char* action;
+    const char* question;
+    const std::string* file;
+  };
+  const Row rows[] = {
+      {"acConsole_TurnOffConsoleExit", AcCore_sQKonzoleExit, &File_NetOff2},
+      {"acConsole_RestartWin", AcCore_sQKonzoleRestart, &File_NetOff3},
+      {"acConsole_TurnOffConsolePC", AcCore_sQKonzoleOff, &File_NetOff1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.action);
+    log0_ = SettingsLog().size();
+    boxes_.Clear();
+    boxes_.answers = {kIdNo};
+    Run(r.action);
+    EXPECT_FALSE(plat::FileExists(*r.file));
+    boxes_.answers = {kIdYes};
+    Run(r.action);
+    EXPECT_TRUE(plat::FileExists(*r.file));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{r.question, r.question}));
+    const std::string q = r.question;
+    EXPECT_EQ(NewLog(), (std::vector<std::string>{q + " : 0", q + " : 1"}));
+  }
+  EXPECT_TRUE(fs::path(plat::HostPath(File_NetOff1)).filename() == "Off1.txt");
+  EXPECT_FALSE(fs::exists(marker_));  // the server keeps running
+}
+
+TEST_F(AcCoreSetTest, FlagFileThatCannotBeCreatedLogsZeroSilently) {
+  fs::remove_all(plat::HostPath(Fold_Net));
+  std::ofstream(plat::HostPath(Fold_Net)) << "not a folder";
+  boxes_.answers = {kIdYes};
+  Run("acConsole_TurnOffConsolePC");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQKonzoleOff}));
+  EXPECT_EQ(NewLog(), (std::vector<std::string>{std::string(AcCore_sQKonzoleOff) + " : 0"}));
+}
+
+TEST_F(AcCoreSetTest, ServerOffRunsThePowerOffOnlyOnYesAndLogsTheQuestionEitherWay) {
+  boxes_.answers = {kIdNo};
+  Run("acConsole_TurnOffServerPC");
+  EXPECT_FALSE(fs::exists(marker_));
+  boxes_.answers = {kIdYes};
+  Run("acConsole_TurnOffServerPC");
+  EXPECT_TRUE(fs::exists(marker_));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
+  EXPECT_EQ(NewLog(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
+  EXPECT_EQ(plat::FromQt(f_->ActionList().Action("acConsole_TurnOffServerPC")->text()), "Turn Off Server");
+}
+
+TEST_F(AcCoreSetTest, SetUpCommandsAreRefusedAfterRoundTwo) {
+  const char* actions[] = {"acSetUp_Pravila_SUP", "acSetUp_Pravila_JP", "acSetUp_Pravila_FND",
+                           "acSetUp_Pravila_MxL", "acSetUp_Pravila_AUTO", "acSetUp_VI",
+                           "acSetUp_Grad",        "acSetUp_TkB_File3x5"};
+  const struct {
+    std::uint8_t kolo;
+    const char* box;
+  } cases[] = {{0, "U IZGRADNJI!"},
+               {2, "U IZGRADNJI!"},
+               {3, "Podaci se mogu menjati samo do 2.og kola!"},
+               {150, "Podaci se mogu menjati samo do 2.og kola!"}};
+  for (const auto& c : cases) {
+    for (const char* a : actions) {
+      SCOPED_TRACE(std::string(a) + " round " + std::to_string(c.kolo));
+      boxes_.Clear();
+      DG->Kolo = c.kolo;
+      DG->ImaPromene = 0;
+      Run(a);
+      EXPECT_EQ(Shown(), (std::vector<std::string>{c.box}));
+      EXPECT_EQ(DG->ImaPromene, 0);
+    }
+  }
+  EXPECT_TRUE(NewLog().empty());
+}
+
+TEST_F(AcCoreSetTest, HelpTexts) {
+  THwOsVer nt;
+  nt.platform = THwOsVer::NT;
+  nt.major = 5;
+  nt.minor = 1;
+  nt.build = 2600;
+  EXPECT_EQ(uFormAbout_OSStr(nt), "Windows NT 5.1 (Build 2600)");
+  nt.csd = "Service Pack 3";
+  EXPECT_EQ(uFormAbout_OSStr(nt), "Windows NT 5.1 (Build 2600: Service Pack 3)");
+  THwOsVer w9x = nt;
+  w9x.platform = THwOsVer::Win9x;
+  w9x.build = 0x040A0950;
+  EXPECT_EQ(uFormAbout_OSStr(w9x), "Windows 95 5.1 (Build 2384: Service Pack 3)");
+  THwOsVer other = nt;
+  other.platform = THwOsVer::Other;
+  EXPECT_EQ(uFormAbout_OSStr(other), "Windows 5.1");
+
+  EXPECT_EQ(uHwInfo_WinVer(nt),
+            "Platform: Windows NT\r\nWindows: 5.1\n\rBuild  : 2600\n\rUpdate: Service Pack 3");
+  EXPECT_EQ(uHwInfo_Platform(w9x), "Platform: Windows 9x");
+  EXPECT_EQ(uHwInfo_Platform(other), "Platform: ????");
+  EXPECT_EQ(uHwInfo_MemStr(12, 3456), "AllocMemCount: 12\n\rAllocMemSize : 3456\n\r");
+
+  EXPECT_EQ(uFormAbout_MemStr(512ull << 20), "524,288 KB");
+  EXPECT_EQ(uFormAbout_MemStr(999 * 1024), "999 KB");
+  EXPECT_EQ(uFormAbout_MemStr(1023), "0 KB");
+  EXPECT_EQ(uFormAbout_MemStr(1000000ull * 1024 * 1024), "1,024,000,000 KB");
+  EXPECT_EQ(uFormAbout_SKUName(), "Tivarro 5.1.2-[180324]");
+  EXPECT_GT(uHwInfo_PhysMem(), 0u);
+}
+
+TEST_F(AcCoreSetTest, HelpCommandsShowTheirBoxes) {
+  Run("acHelp_HwInfoMemory");
+  Run("acHelp_HwWinVer");
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[0].text.rfind("AllocMemCount: ", 0), 0u);
+  EXPECT_EQ(boxes_.shown[1].text, uHwInfo_WinVer());
+  EXPECT_EQ(boxes_.shown[1].text.rfind("Platform: ????\r\nWindows: ", 0), 0u);
+
+  std::string title, sku, os, mem, avl;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(w);
+      if (!d || !d->isVisible() || d->objectName() != "FormAbout") continue;
+      title = plat::FromQt(d->windowTitle());
+      sku = plat::FromQt(d->findChild<QLabel*>("LbAppSKUName")->text());
+      os = plat::FromQt(d->findChild<QLabel*>("LbOS")->text());
+      mem = plat::FromQt(d->findChild<QLabel*>("LbPhysMem")->text());
+      avl = plat::FromQt(d->findChild<QLabel*>("LbMemAvlb")->text());
+      d->findChild<QPushButton*>("cmdOK")->click();
+    }
+  });
+  QAction* about = f_->ActionList().Action("acHelp_About");
+  EXPECT_EQ(about->shortcut().toString().toStdString(), "Ctrl+F1");
+  about->trigger();
+  EXPECT_EQ(title, "About Bingo");
+  EXPECT_EQ(sku, "Tivarro 5.1.2-[180324]");
+  EXPECT_EQ(os, uFormAbout_OSStr(uHwInfo_OsVer()));
+  EXPECT_EQ(mem, uFormAbout_MemStr(uHwInfo_PhysMem()));
+  EXPECT_EQ(avl, "Memory Available to Windows:");
+}
+
+}  // namespace
