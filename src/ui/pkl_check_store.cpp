@@ -1,0 +1,42 @@
+#include "ui/pkl_check_store.h"
+
+#include "app/msg_boxes.h"
+#include "app/number_text.h"
+#include "day/day_globals.h"
+
+namespace {
+
+constexpr const char* cRefused = "POGRESAN UNOS\r\n";
+
+}  // namespace
+
+const char* PKL_FieldName(int kat) {
+  static const RangeArray<const char*, Kat_LIN, Kat_BIN> names = {{"LINIJA", "LnM", "LIN2", "BONUS", "BINGO"}};
+  return names[kat];
+}
+
+void PKL_RecordToTexts(TPKLTexts& t) {
+  const TPKL& p = DG->Pkl[DG->Kolo];
+  for (int k = Kat_LIN; k <= Kat_BIN; ++k) t[k] = std::to_string(p[k]);
+}
+
+bool DBoxPKL_Validate(const TPKLTexts& t) {
+  // Converted into a copy first: a refused dialog must not leave half of the gifts stored.
+  TPKL v{};
+  for (int k = Kat_LIN; k <= Kat_BIN; ++k) {
+    if (!ByteHL_ValInRange(t[k], v[k], -PKL_Max, PKL_Max)) {
+      MsgBox_Info(std::string(cRefused) + PKL_FieldName(k));
+      return false;
+    }
+  }
+  DG->Pkl[DG->Kolo] = v;
+  return true;
+}
+
+void DBoxPKL_Finish(bool accepted) {
+  if (accepted) {
+    DG->ImaPromene = 1;
+  } else {
+    DG->IgreTek = DG->IgreBak;
+  }
+}
