@@ -130,8 +130,20 @@ TEST_F(AcCoreSetTest, ServerOffRunsThePowerOffOnlyOnYesAndLogsTheQuestionEitherW
   boxes_.answers = {kIdNo};
   Run("acConsole_TurnOffServerPC");
   EXPECT_FALSE(fs::exists(marker_));
+  // Yes ends the message loop: the command runs inside one, and a fail-safe timer stands in
+  // for a loop that would not end.
   boxes_.answers = {kIdYes};
-  Run("acConsole_TurnOffServerPC");
+  bool timedOut = false;
+  QTimer::singleShot(0, [&] { Run("acConsole_TurnOffServerPC"); });
+  QTimer failSafe;
+  failSafe.setSingleShot(true);
+  QObject::connect(&failSafe, &QTimer::timeout, [&] {
+    timedOut = true;
+    QApplication::quit();
+  });
+  failSafe.start(10000);
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
   EXPECT_TRUE(fs::exists(marker_));
   EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
   EXPECT_EQ(NewLog(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
