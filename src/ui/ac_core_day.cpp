@@ -21,6 +21,7 @@
 #include "platform/process.h"
 #include "report/day_report.h"
 #include "ui/ac_core.h"
+#include "ui/form_chk_tk.h"
 #include "ui/pro_check_store.h"
 
 namespace {
@@ -161,7 +162,7 @@ void AcCore_Kolo_ChkTKTest() {
   Log_Cmd("GRAF TEST F8 " + std::to_string(BubTepor.AltG));
 }
 
-void AcCore_Kolo_ChkTKDob() { AcCore_NotBuilt(); }
+void AcCore_Kolo_ChkTKDob() { FormChkTK_ShowModal(); }
 
 void AcCore_VI_Change(int v) {
   const int g = kVI_Top - v;

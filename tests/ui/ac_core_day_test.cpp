@@ -281,7 +281,7 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenReachesTheCaller) {
 }
 
 TEST_F(AcCoreDayTest, CommandsNotBuiltSaySo) {
-  for (const char* a : {"acDan_DGReportEMail", "acKolo_OPEN", "acKolo_ChkTKDob"}) {
+  for (const char* a : {"acDan_DGReportEMail", "acKolo_OPEN"}) {
     boxes_.Clear();
     Run(a);
     EXPECT_EQ(Boxes(), Strings{"U IZGRADNJI!"}) << a;
