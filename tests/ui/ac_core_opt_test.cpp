@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QWidget>
 #include <sstream>
 
 #include "app/app_globals.h"
@@ -107,6 +108,29 @@ TEST_F(AcCoreOptTest, FlipSwitchesLogRefreshAndCheck) {
   Run("acOpcije_Sistem_CIF_Only");
   EXPECT_EQ(CFG.bSistem_Show_CIF_Only, 0);
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(AcCoreOptTest, FrameSwitchesShowAndHideAtOnce) {
+  f_->show();
+  CFG.bSistem_Show_CIF_Only = 0;
+  struct Case {
+    const char* action;
+    const char* widget;
+    std::uint8_t* field;
+  };
+  const Case cases[] = {
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SUM", "Form_Frame_Kasa", &CFG.Info_Sum},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_RLM", "TableRLT_GroupBox", &CFG.Info_RLM},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", "Panel_SPY", &CFG.Panel_SPY},
+  };
+  for (const Case& c : cases) {
+    QWidget* w = f_->C(c.widget);
+    ASSERT_NE(w, nullptr) << c.widget;
+    for (int round = 0; round < 2; ++round) {
+      Run(c.action);
+      EXPECT_EQ(w->isVisible(), *c.field != 0) << c.action;
+    }
+  }
 }
 
 TEST_F(AcCoreOptTest, ShortcutsAndMenus) {
