@@ -148,6 +148,24 @@ TEST_F(FormChkTKTest, ListsForTheRound) {
   }
 }
 
+// The lists stop at 57 line winners and 52 full cards, however many the ranking list counts.
+TEST_F(FormChkTKTest, ListsAreBounded) {
+  for (int i = 0; i <= RL_Last; ++i) RL_List[i].ticket = i + 1;
+  DG->MinLin = 0;
+  DG->CntLin = 60;
+  {
+    TFormChkTK f;
+    EXPECT_EQ(f.C<QListWidget>("CheckListBox1")->count(), 57);
+    EXPECT_EQ(Edit(f), "   57");
+  }
+  DG->MinLin = 12;
+  DG->MinBin = 0;
+  DG->CntBin = 60;
+  Draw({33});  // on none of them: all completed before
+  TFormChkTK f;
+  EXPECT_EQ(f.C<QListWidget>("CheckListBox2")->count(), 52);
+}
+
 TEST_F(FormChkTKTest, PickingATicketChecksIt) {
   BingoWinners();
   TFormChkTK f;
