@@ -220,6 +220,13 @@ TEST_F(FormChkTKTest, KeysTypeDigitsAndEnterChecks) {
   EXPECT_EQ(BazaTik->TK, 4);
   EXPECT_EQ(Boxes(), Strings{"DRUGI TIKET ?"});
   EXPECT_TRUE(f.isVisible());
+  // Enter on the close button closes.
+  boxes_.Clear();
+  bTkChkCancel = true;
+  Key(f.C("cmdCLOSE"), Qt::Key_Return);
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_FALSE(bTkChkCancel);
+  EXPECT_FALSE(f.isVisible());
 }
 
 // The command opens a fresh modal dialog; its close (button or Esc) clears the cancel flag left by
