@@ -5,6 +5,7 @@
 #include "platform/qt/single_instance.h"
 #include "ui/form_bingo.h"
 #include "ui/form_f1.h"
+#include "ui/form_pkl.h"
 #include "ui/form_pro.h"
 #include "ui/tivarro_application.h"
 
@@ -17,6 +18,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   // creation handlers act on the day record that the main window's start has loaded.
   FormF1_CreateHidden();
   auto formPro = std::make_unique<TFormPRO>();
+  auto formPkl = std::make_unique<TFormPKL>();
   if (serveOthers) {
     TFormBingo* f = form.get();
     plat::ServeInstance([f] {  // to the front; a hidden window stays hidden
@@ -27,6 +29,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   form->show();
   const int rc = app.exec();
   if (serveOthers) plat::StopServingInstance();
+  formPkl.reset();
   formPro.reset();  // the dialogs go before the main window
   FormF1_FreeHidden();
   form.reset();  // the destruction sequence: stop, INI file, "END "
