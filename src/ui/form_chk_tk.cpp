@@ -15,6 +15,7 @@
 #include "draw/ticket_base.h"
 #include "platform/qt/qt_text.h"
 #include "ui/ac_core.h"
+#include "ui/dialog_keys.h"
 
 std::string FormChkTK_sTK;
 
@@ -176,14 +177,9 @@ bool TFormChkTK::FormKeyPress(QObject* obj, QKeyEvent* k) {
     case Qt::Key_Escape:
       cmdCLOSEClick();
       return true;
-    case Qt::Key_Backspace:
-      return false;
     default:
-      break;
+      return Dialog_NotADigit(k);
   }
-  const QString s = k->text();
-  if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
-  return !(s.size() == 1 && s[0] >= QChar('0') && s[0] <= QChar('9'));
 }
 
 bool FormChkTK_TkAccept() {

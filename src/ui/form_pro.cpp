@@ -13,6 +13,7 @@
 
 #include "day/day_globals.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_keys.h"
 #include "ui/ui_globals.h"
 
 namespace {
@@ -212,14 +213,9 @@ bool TFormPRO::FormKeyPress(QKeyEvent* k) {
     case Qt::Key_Escape:
       cmdCancelClick();
       return true;
-    case Qt::Key_Backspace:
-      return false;
     default:
-      break;
+      return Dialog_NotADigit(k);
   }
-  const QString s = k->text();
-  if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
-  return !(s.size() == 1 && s[0] >= QChar('0') && s[0] <= QChar('9'));
 }
 
 void FormPRO_ShowModal() {
