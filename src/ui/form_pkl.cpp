@@ -121,17 +121,7 @@ bool TFormPKL::eventFilter(QObject* obj, QEvent* e) {
 // Enter moves on in tab order, Esc cancels, only digits and backspace reach a field. True when the
 // key is consumed.
 bool TFormPKL::FormKeyPress(QKeyEvent* k) {
-  switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      focusNextChild();
-      return true;
-    case Qt::Key_Escape:
-      cmdCancelClick();
-      return true;
-    default:
-      return Dialog_NotADigit(k);
-  }
+  return Dialog_FormKeyPress(k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
 }
 
 bool FormPKL_ShowModal() {
