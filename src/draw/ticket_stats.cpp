@@ -58,8 +58,14 @@ int uTicketsW_Read(int variant) {
     Log_ReadFailed(path);
     return 0;
   }
-  // Whole records only, as the ticket base reads its files.
-  const std::size_t n = std::min<std::size_t>(image.size() / sizeof(TTiket), TkwCount[variant]);
+  // Records are read one by one up to the variant's count: a partial one among them fails the read,
+  // and the copy keeps what it held.
+  const std::size_t want = TkwCount[variant];
+  if (image.size() < want * sizeof(TTiket) && image.size() % sizeof(TTiket) != 0) {
+    Log_ReadFailed(path);
+    return 0;
+  }
+  const std::size_t n = std::min(image.size() / sizeof(TTiket), want);
   if (n > 0) std::memcpy(static_cast<void*>(&W.Tiket[1]), image.data(), n * sizeof(TTiket));
   return static_cast<int>(n);
 }

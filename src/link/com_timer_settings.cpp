@@ -8,6 +8,7 @@
 #include "app/logs.h"
 #include "app/msg_boxes.h"
 #include "link/link_globals.h"
+#include "link/serial_cycle.h"
 #include "platform/ini_file.h"
 #include "platform/program_info.h"
 
@@ -53,6 +54,10 @@ std::string ComPort_Timer_IniPath() { return Files_SameFolder(plat::ProgramPath(
 void ComPort_Timer_Defaults() { nComPort_Timer = TComPort_Timer_Rec{}; }
 
 void ComPort_Timer_Ini_Read() {
+  // The defaults drop the pulse requests: a pulse under way ends with its request, or its flag
+  // would stay up in every drum frame until the next pulse command.
+  ComPort_Timer_AltI_Cycle();
+  ComPort_Timer_AltS_Cycle();
   ComPort_Timer_Defaults();
   if (Files_Exists(ComPort_Timer_IniPath()))
     ComPort_Timer_Ini_Load();

@@ -130,6 +130,31 @@ TEST_F(TicketStats, MissingFileLoggedAndTheCopyKept) {
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
+// A file that ends inside a record the read still wants fails as a whole; a partial record after
+// the variant's count is never reached.
+TEST_F(TicketStats, PartialRecordFailsTheRead) {
+  struct Case {
+    int variant;
+    std::size_t records, extra;
+    int read;
+  };
+  const Case cases[] = {{2, 3, 7, 0}, {2, 3, 0, 3}, {2, 0, 14, 0}, {0, 1944, 7, 1944}, {0, 1945, 1, 1944}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.variant << ": " << c.records << " + " << c.extra);
+    uTicketsW_Fin();
+    WriteFile(1, Records(5, Seq(1)));
+    uTicketsW_Ini();
+    std::vector<std::uint8_t> image(c.records * sizeof(TTiket) + c.extra, 50);
+    ASSERT_TRUE(plat::WriteFile(uTicketsW_FileName(c.variant), image.data(), image.size()));
+    const std::size_t logBefore = DailyLog().size();
+    EXPECT_EQ(uTicketsW_Read(c.variant), c.read);
+    const bool logged = DailyLog().find("Neuspesno citanje fajla : " + uTicketsW_FileName(c.variant), logBefore) !=
+                        std::string::npos;
+    EXPECT_EQ(logged, c.read == 0);
+    EXPECT_EQ(Ticket(1).front(), c.read == 0 ? 1 : 50);  // a failed read keeps the copy
+  }
+}
+
 TEST_F(TicketStats, BeforeTheCopyExists) {
   uTicketsW_Sort();
   EXPECT_EQ(uTicketsW_Need(1), 16);

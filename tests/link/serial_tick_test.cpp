@@ -8,6 +8,7 @@
 #include "link/com_port_commands.h"
 #include "link/frame_file.h"
 #include "link/link_globals.h"
+#include "link/serial_cycle.h"
 #include "platform/file_io.h"
 #include "serial_fixture.h"
 
@@ -80,6 +81,22 @@ TEST_F(SerialTickTest, ReadingTheSettingsDuringTheRunStartsTheCycleOver) {
   EXPECT_TRUE(Tick());  // raises the synchronisation pulse as on the first tick
   EXPECT_EQ(BubTepor.AltS, 1);
   EXPECT_EQ(port_.written.back().bytes[0], 0xE1);
+}
+
+// "COM Port Driver INI Read" while a release pulse is under way: the pulse ends with its request,
+// so the drum frames after it no longer ask for a ball.
+TEST_F(SerialTickTest, ReadingTheSettingsDuringAReleasePulseEndsThePulse) {
+  TickConfirmed(1);
+  ComPort_Timer_AltI_Set();
+  TickConfirmed(1);  // packet 2: the pulse is still up
+  ASSERT_EQ(BubTepor.AltI, 1);
+  ComPort_Driver_Ini_Read(port_);
+  EXPECT_EQ(BubTepor.AltI, 0);
+  EXPECT_EQ(nComPort_Timer.nAltI, 0);
+  TickConfirmed(6);  // two whole cycles: packet 3 leads with the drum frame
+  ASSERT_EQ(port_.written.size(), 8u);
+  for (std::size_t w : {4u, 7u}) EXPECT_EQ(port_.written[w].bytes[2] & 8, 0) << w;
+  EXPECT_EQ(BubTepor.AltI, 0);
 }
 
 }  // namespace
