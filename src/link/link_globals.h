@@ -55,7 +55,7 @@ struct TComPort_Timer_Rec {
   std::int32_t nAltI_Timer_Mx = 2;     // setting 0..10, stored and edited; the pulse does not read it
   std::int32_t nAltS = 0;              // an Alt-S pulse is requested
   std::uint8_t pAsync = 0;             // an asynchronous write request is held until its transmit-empty
-  std::uint8_t bOpenErr = 0;           // the port would not open; logged once until it opens
+  std::uint8_t bPortDown = 0;          // the port would not open or was lost; logged once until it opens
 };
 
 extern std::uint8_t nProtokol;    // board protocol 0..9

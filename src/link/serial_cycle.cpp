@@ -50,15 +50,22 @@ void NextPacket() {
   ComPort_Timer_AltS_Cycle();
 }
 
-// Repeated failures to open are logged once, not on every tick.
+// "COM Port ... : " + the port's name, and the system's reason when there is one.
+std::string PortLine(const char* what, const plat::SerialPort& port) {
+  const std::string why = port.ErrorText();
+  return std::string("COM Port ") + what + " : " + port.settings.port + (why.empty() ? "" : " : " + why);
+}
+
+// The port going down and coming back is logged once each, not on every tick that tries it.
 bool OpenPort(plat::SerialPort& port) {
   TComPort_Timer_Rec& c = nComPort_Timer;
   if (port.Open()) {
-    c.bOpenErr = 0;
+    if (c.bPortDown != 0) LogW_ErrExe(PortLine("Back", port));
+    c.bPortDown = 0;
     return true;
   }
-  if (c.bOpenErr == 0) LogW_ErrExe("COM Port Open : " + port.settings.port);
-  c.bOpenErr = 1;
+  if (c.bPortDown == 0) LogW_ErrExe(PortLine("Open", port));
+  c.bPortDown = 1;
   return false;
 }
 
@@ -116,6 +123,18 @@ void ComPort_Timer_Send(plat::SerialPort& port) {
     n = port.Write(c.Buf, c.nLen);
   }
   AddPending(n);
+}
+
+void ComPort_Timer_PortError(plat::SerialPort& port) {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  if (!port.IsOpen()) return;  // a late report of a port already closed
+  port.Close();
+  // The write on its way will never be confirmed: the line is free for the port opened anew.
+  c.bSent = 0;
+  c.bDone = 1;
+  c.pAsync = 0;
+  if (c.bPortDown == 0) LogW_ErrExe(PortLine("Lost", port));
+  c.bPortDown = 1;
 }
 
 void ComPort_Timer_TxEmpty() {

@@ -18,6 +18,10 @@ void ComPort_Timer_SendPacket(plat::SerialPort& port);
 void ComPort_Timer_Send(plat::SerialPort& port);
 // The port's transmit-empty: the write is confirmed and the rotation moves on.
 void ComPort_Timer_TxEmpty();
+// The port's error: the line is lost. The port is closed, so that a later tick opens it again and
+// the link resumes by itself with the packet the line swallowed; "COM Port Lost : " + the name and
+// the reason go to the program's error file once, until the port opens again ("COM Port Back : ").
+void ComPort_Timer_PortError(plat::SerialPort& port);
 
 // End of a pulse at the end of a packet cycle: flag and request cleared together.
 void ComPort_Timer_AltI_Cycle();

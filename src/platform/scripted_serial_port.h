@@ -2,6 +2,7 @@
 // set by the test, and the test fires the transmit-empty notification itself.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/serial_port.h"
@@ -21,6 +22,7 @@ class ScriptedSerialPort : public SerialPort {
   std::vector<Written> written;
   int opened = 0;   // Open calls
   int cleared = 0;  // ClearBuffers calls
+  std::string errorText;  // what ErrorText reports
 
   bool IsOpen() const override { return open_; }
   bool Open() override;
@@ -28,6 +30,7 @@ class ScriptedSerialPort : public SerialPort {
   std::int32_t Write(const void* data, std::int32_t n) override;
   std::int32_t WriteAsync(const void* data, std::int32_t n) override;
   void ClearBuffers() override { ++cleared; }
+  std::string ErrorText() const override { return errorText; }
 
   // The port's notifications, as the window thread would receive them.
   void TxEmpty();

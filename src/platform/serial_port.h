@@ -38,7 +38,12 @@ class SerialPort {
   // Drops what waits in the input and the output buffers.
   virtual void ClearBuffers() = 0;
 
-  // Delivered in the window's thread: the output ran empty after a write, an error on the line.
+  // The system's reason for the last failure (an open refused, the line lost); empty when none.
+  virtual std::string ErrorText() const { return {}; }
+
+  // Delivered in the window's thread: the output ran empty after a write; the line failed (the
+  // device is gone or refuses its data), so the port is of no use until it is opened again. A
+  // write that only timed out is no such failure.
   std::function<void()> onTxEmpty;
   std::function<void()> onError;
 

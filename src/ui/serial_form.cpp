@@ -84,7 +84,7 @@ void TFormBingo::ComPort1TxEmpty() {
   for (const TComPort_View& v : cComPortViews) Show(C<QLabel>(v.label), st.*v.text);
 }
 
-void TFormBingo::ComPort1Error() {}
+void TFormBingo::ComPort1Error() { ComPort_Timer_PortError(comPort1_); }
 
 void TFormBingo::acSettings_COMPortTimer_IntervalExecute() {
   ComPort_Timer_Interval();

@@ -176,21 +176,51 @@ TEST_F(SerialCycleTest, ReleasePulseStaysUntilTheCycleEnds) {
 
 TEST_F(SerialCycleTest, PortThatWillNotOpenSendsNothingAndIsLoggedOnce) {
   port_.opens = false;
+  port_.errorText = "No such file or directory";
   for (int i = 0; i < 4; ++i) Tick();
   EXPECT_EQ(port_.opened, 4);  // tried again on every tick
   EXPECT_TRUE(port_.written.empty());
-  EXPECT_EQ(Texts(ProgramErrLog()), (Strs{"COM Port Open : COM1"}));
+  EXPECT_EQ(Texts(ProgramErrLog()), (Strs{"COM Port Open : COM1 : No such file or directory"}));
   EXPECT_EQ(nComPort_Timer.bSent, 0);
   EXPECT_EQ(nComPort_Timer.nPacket, 1);
   EXPECT_TRUE(plat::FileExists("C:\\ZR\\Bingo\\Arh\\Net\\Frame.dat"));  // the consoles still get theirs
   port_.opens = true;
+  port_.errorText.clear();
   Tick();
   EXPECT_EQ(PacketsWritten(), (Ints{1}));
   port_.Close();
   port_.opens = false;
   Tick();
   Tick();
-  EXPECT_EQ(ProgramErrLog().size(), 2u);  // a new failure after the port had opened is logged again
+  // Opened again, then a new failure after the port had opened: each change logged once.
+  EXPECT_EQ(Texts(ProgramErrLog()), (Strs{"COM Port Open : COM1 : No such file or directory",
+                                          "COM Port Back : COM1", "COM Port Open : COM1"}));
+}
+
+// An error of the port means the line is lost: the port is closed at once, the write it swallowed
+// is no missed write, the loss is logged once, and the first tick that can open the port again
+// sends that packet anew and resumes the rotation.
+TEST_F(SerialCycleTest, PortErrorClosesThePortUntilATickOpensItAgain) {
+  TickConfirmed(1);
+  Tick();  // packet 2 on its way
+  port_.errorText = "Input/output error";
+  port_.Error();
+  EXPECT_FALSE(port_.IsOpen());
+  EXPECT_EQ(nComPort_Timer.bSent, 0);
+  port_.Error();  // a second report of the same loss
+  port_.opens = false;
+  port_.errorText = "No such file or directory";
+  for (int i = 0; i < 5; ++i) Tick();
+  EXPECT_EQ(port_.opened, 1 + 5);
+  EXPECT_EQ(port_.written.size(), 2u);
+  EXPECT_EQ(nComPort_Timer.nErr, 0);
+  EXPECT_TRUE(SettingsLog().empty());  // no "ERR CPT ..." while the port is away
+  port_.opens = true;
+  port_.errorText.clear();
+  TickConfirmed(4);
+  EXPECT_EQ(PacketsWritten(), (Ints{1, 2, 2, 3, 1, 2}));
+  EXPECT_EQ(nComPort_Timer.nErr, 0);
+  EXPECT_EQ(Texts(ProgramErrLog()), (Strs{"COM Port Lost : COM1 : Input/output error", "COM Port Back : COM1"}));
 }
 
 TEST_F(SerialCycleTest, SendingOffBuildsFramesAndFileOnly) {

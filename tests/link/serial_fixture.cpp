@@ -5,6 +5,7 @@
 
 #include "app/folders.h"
 #include "link/link_globals.h"
+#include "link/serial_cycle.h"
 #include "link/serial_tick.h"
 #include "platform/win_path.h"
 
@@ -18,6 +19,7 @@ void SerialTest::SetUp() {
   AppHalt_Folders_Default();
   AppHalt_FileNames_Make();
   port_.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
+  port_.onError = [this] { ComPort_Timer_PortError(port_); };
 }
 
 bool SerialTest::Tick() { return ComPort_Serial_Tick(port_); }

@@ -13,6 +13,7 @@
 
 #include "app/config_record.h"
 #include "link/link_globals.h"
+#include "link/serial_cycle.h"
 #include "link/serial_tick.h"
 #include "platform/qt/qt_serial_port.h"
 #include "serial_fixture.h"
@@ -122,6 +123,54 @@ TEST_F(SerialPtyTest, TickBeforeTheLineDrainedGivesTheWriteUp) {
   const Bytes third = Packet(3);
   EXPECT_EQ(Received(third.size()), third);
   EXPECT_EQ(serialtest::Texts(ProgramErrLog()), (std::vector<std::string>{"ERR 1"}));
+}
+
+// The device goes away (the far end hangs up, its name is gone) and comes back under the same name:
+// the port is closed on the loss, every tick tries the name again, and the first one that opens it
+// sends to the new device. Each change is logged once.
+TEST_F(SerialPtyTest, LineThatGoesAwayAndComesBackUnderTheSameName) {
+  const std::string name = cwd_ + "/ttyHall";
+  ASSERT_EQ(symlink(pty_.SlavePath().c_str(), name.c_str()), 0);
+  line_.settings.port = name;
+  line_.onError = [this] { ComPort_Timer_PortError(line_); };
+  TickUntilConfirmed();
+  const Bytes first = Packet(1);
+  EXPECT_EQ(Received(first.size()), first);
+
+  pty_.Close();
+  unlink(name.c_str());
+  ComPort_Serial_Tick(line_);  // packet 2 into the dead line
+  ASSERT_TRUE(RunUntil([this] { return !line_.IsOpen(); })) << "the loss was not noticed";
+  for (int i = 0; i < 6; ++i) {
+    ComPort_Serial_Tick(line_);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(line_.IsOpen());
+  EXPECT_EQ(nComPort_Timer.nErr, 0);
+  EXPECT_TRUE(SettingsLog().empty());  // no missed write logged while the device is away
+  const std::vector<std::string> down = serialtest::Texts(ProgramErrLog());
+  ASSERT_EQ(down.size(), 1u);  // the opens that fail meanwhile are the same state
+  EXPECT_EQ(down[0].rfind("COM Port Lost : " + name + " : ", 0), 0u) << down[0];
+  EXPECT_GT(down[0].size(), ("COM Port Lost : " + name + " : ").size()) << "no reason given";
+
+  testsupport::PseudoTerminal back;
+  ASSERT_TRUE(back.ok());
+  ASSERT_EQ(symlink(back.SlavePath().c_str(), name.c_str()), 0);
+  TickUntilConfirmed();
+  EXPECT_TRUE(line_.IsOpen());
+  const Bytes again = Packet(2);  // the packet the dead line swallowed
+  Bytes got;
+  ASSERT_TRUE(RunUntil([&] {
+    std::uint8_t buf[512];
+    ssize_t n;
+    while ((n = read(back.master(), buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
+    return got.size() >= again.size();
+  }));
+  EXPECT_EQ(got, again);
+  EXPECT_EQ(serialtest::Texts(ProgramErrLog()).back(), "COM Port Back : " + name);
+  EXPECT_EQ(ProgramErrLog().size(), 2u);
+  line_.Close();
+  unlink(name.c_str());
 }
 
 }  // namespace

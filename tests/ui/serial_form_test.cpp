@@ -65,6 +65,14 @@ class SerialFormTest : public uitest::UiTest {
     return f;
   }
   void Trigger(const char* name) { form_->ActionList().Action(name)->trigger(); }
+  // One tick of the stopped serial timer through its own signal, then the event loop until the
+  // port confirmed the write: the rotation does not depend on how fast the machine is.
+  void SerialTick() {
+    QTimer* t = form_->ComPort_Timer1();
+    ASSERT_FALSE(t->isActive());
+    ASSERT_TRUE(QMetaObject::invokeMethod(t, "timeout"));
+    ASSERT_TRUE(RunUntil([] { return nComPort_Timer.bSent == 0; })) << "no transmit-empty";
+  }
   bool Checked(const char* name) {
     form_->ActionListUpdate();
     return form_->ActionList().Action(name)->isChecked();
@@ -104,13 +112,14 @@ TEST_F(SerialFormTest, TimerSendsTheDrumFrameToThePortOfComPortIni) {
   EXPECT_FALSE(f.ComPort1().IsOpen());  // the first tick opens it
   EXPECT_EQ(f.ComPort_Timer1()->interval(), 200);
   EXPECT_TRUE(f.ComPort_Timer1()->isActive());
+  f.ComPort_Timer1()->stop();
   CFG.BUB2 = 1;
   CFG.BubOffOn = 0;
+  SerialTick();
   // header, command 64 + 8 (type 2, synchronisation), switches 2 + 64 (video, power), 0, no balls,
   // mode 2 (restart marker), checksum (0xE6 + 0x48 + 0x42 + 0x02) & 0x7F
   EXPECT_EQ(Received(7), (Bytes{0xE6, 0x48, 0x42, 0x00, 0x00, 0x02, 0x72}));
-  ASSERT_TRUE(RunUntil([] { return nComPort_Timer.nCycles == 1; }));
-  f.ComPort_Timer1()->stop();
+  EXPECT_EQ(nComPort_Timer.nCycles, 1);
   EXPECT_EQ(Label("LblCOM_Timer_Count"), "1");
   EXPECT_EQ(Label("LblCOM_Paket_Count"), "1:0:0:7");
   EXPECT_EQ(Label("LblCOM_nLen"), "7");
@@ -120,28 +129,54 @@ TEST_F(SerialFormTest, TimerSendsTheDrumFrameToThePortOfComPortIni) {
   EXPECT_TRUE(Lit("ComLed_COM1"));
   EXPECT_FALSE(Lit("ComLed_COM1Tx"));
   EXPECT_FALSE(Lit("ComLed_COM1Rx"));
-  f.ComPort_Timer1()->start();
+  SerialTick();
   EXPECT_EQ(Received(7), (Bytes{0xE6, 0x40, 0x42, 0x00, 0x00, 0x02, 0x6A}));
   EXPECT_EQ(nComPort_Timer.nErr, 0);
 }
 
 TEST_F(SerialFormTest, TimerSendsThePacketsInRotation) {
-  Settings(pty_.SlavePath(), 100);
-  Form();
-  ASSERT_TRUE(RunUntil([] { return nComPort_Timer.nCycles >= 2; }));
-  form_->ComPort_Timer1()->stop();
+  Stopped(pty_.SlavePath());
   const Bytes p1 = Packet(1), p2 = Packet(2), p3 = Packet(3);
-  ASSERT_GT(p1.size(), 1u);
   for (int cycle = 1; cycle <= 2; ++cycle) {
     SCOPED_TRACE(cycle);
-    EXPECT_EQ(Received(p1.size()), p1);
-    EXPECT_EQ(Received(p2.size()), p2);
-    const Bytes third = Received(p3.size());
-    ASSERT_EQ(third.size(), p3.size());
+    SerialTick();
+    const Bytes first = Packet(1);
+    ASSERT_GT(first.size(), 1u);
+    EXPECT_EQ(Received(first.size()), first);
+    SerialTick();
+    const Bytes second = Packet(2);
+    EXPECT_EQ(Received(second.size()), second);
+    SerialTick();
+    const Bytes third = Received(PacketLen[3]);
+    ASSERT_EQ(third.size(), PacketLen[3]);
     EXPECT_EQ(third[0], 0xE6);  // the drum frame leads packet 3
     EXPECT_EQ(third[1], cycle == 1 ? 8 : 0);  // only the first cycle synchronises
   }
+  EXPECT_EQ(nComPort_Timer.nCycles, 2);
   EXPECT_EQ(nComPort_Timer.nErr, 0);
+}
+
+// The device under the port's name goes away and comes back: the window's error handler closes the
+// port, its lamp goes dark, and a later tick opens the new device, lamp lit again.
+TEST_F(SerialFormTest, PortLostAndBackUnderTheSameName) {
+  const std::string name = cwd_ + "/ttyHall";
+  ASSERT_EQ(symlink(pty_.SlavePath().c_str(), name.c_str()), 0);
+  Stopped(name);
+  SerialTick();
+  EXPECT_TRUE(Lit("ComLed_COM1"));
+  pty_.Close();
+  unlink(name.c_str());
+  ASSERT_TRUE(QMetaObject::invokeMethod(form_->ComPort_Timer1(), "timeout"));
+  ASSERT_TRUE(RunUntil([this] { return !form_->ComPort1().IsOpen(); })) << "the loss was not noticed";
+  EXPECT_FALSE(Lit("ComLed_COM1"));
+  testsupport::PseudoTerminal back;
+  ASSERT_TRUE(back.ok());
+  ASSERT_EQ(symlink(back.SlavePath().c_str(), name.c_str()), 0);
+  SerialTick();
+  EXPECT_TRUE(Lit("ComLed_COM1"));
+  EXPECT_EQ(Count(ReadAll(Host(cProgramErr)), "COM Port Lost : " + name), 1u);
+  EXPECT_EQ(Count(ReadAll(Host(cProgramErr)), "COM Port Back : " + name), 1u);
+  unlink(name.c_str());
 }
 
 // COM1 of the built-in settings may not exist: the program runs on, logs the port once and keeps

@@ -43,6 +43,20 @@ QSerialPort::DataBits DataBitsOf(std::int32_t bits) {
 
 constexpr int kDrainPollMs = 2;
 
+// Errors that leave the line unusable. A blocking write's time-out, a setting the line cannot take
+// and a write on a closed port are not the line's failure.
+bool LineFailed(QSerialPort::SerialPortError e) {
+  switch (e) {
+    case QSerialPort::NoError:
+    case QSerialPort::TimeoutError:
+    case QSerialPort::UnsupportedOperationError:
+    case QSerialPort::NotOpenError:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 QtSerialPort::QtSerialPort() {
@@ -52,7 +66,9 @@ QtSerialPort::QtSerialPort() {
     if (port_.bytesToWrite() == 0) drainPoll_.start();
   });
   QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError e) {
-    if (e != QSerialPort::NoError && !opening_) Notify(onError);
+    if (opening_ || !LineFailed(e)) return;
+    errorText_ = FromQt(port_.errorString());
+    Notify(onError);
   });
 }
 
@@ -65,7 +81,11 @@ bool QtSerialPort::Open() {
     ~Done() { flag = false; }
   } done{opening_};
   port_.setPortName(ToQt(SerialDevicePath(settings.port)));
-  if (!port_.open(QIODevice::ReadWrite)) return false;
+  if (!port_.open(QIODevice::ReadWrite)) {
+    errorText_ = FromQt(port_.errorString());
+    return false;
+  }
+  errorText_.clear();
   const SerialSettings& s = settings;
   port_.setBaudRate(s.baudRate);
   port_.setDataBits(DataBitsOf(s.dataBits));

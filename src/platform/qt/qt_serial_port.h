@@ -4,6 +4,7 @@
 #pragma once
 #include <QSerialPort>
 #include <QTimer>
+#include <string>
 
 #include "platform/serial_port.h"
 
@@ -19,6 +20,7 @@ class QtSerialPort : public SerialPort {
   std::int32_t Write(const void* data, std::int32_t n) override;
   std::int32_t WriteAsync(const void* data, std::int32_t n) override;
   void ClearBuffers() override;
+  std::string ErrorText() const override { return errorText_; }
 
  private:
   void CheckDrained();
@@ -27,6 +29,7 @@ class QtSerialPort : public SerialPort {
   QSerialPort port_;
   QTimer drainPoll_;
   bool opening_ = false;
+  std::string errorText_;
 };
 
 }  // namespace plat
