@@ -32,9 +32,23 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
+// Every reader comes here, and only a regular file is read: a FIFO, a device or a folder in a
+// file's place would hold the program at the open or the read for good. The open itself must not
+// wait for a FIFO's writer, so it is non-blocking (which changes nothing for a regular file).
+int OpenRegularForReading(const std::string& host) {
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 template <class Buffer>
 bool ReadAll(std::string_view winPath, Buffer& out) {
-  int fd = open(HostPath(winPath).c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularForReading(HostPath(winPath));
   if (fd < 0) return false;
   Buffer data;
   char chunk[65536];
@@ -52,7 +66,8 @@ bool ReadAll(std::string_view winPath, Buffer& out) {
 }
 
 bool WriteWithFlags(std::string_view winPath, int flags, const void* data, std::size_t size) {
-  int fd = open(HostPath(winPath).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  // Non-blocking: a FIFO in a file's place fails at once instead of waiting for a reader.
+  int fd = open(HostPath(winPath).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, data, size);
   return close(fd) == 0 && ok;

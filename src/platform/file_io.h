@@ -15,11 +15,12 @@ std::int64_t FileSize(std::string_view winPath);  // -1 when there is no such fi
 // Makes one folder level; the parent must exist. True when the folder exists afterwards.
 bool MakeFolder(std::string_view winPath);
 
-// Whole-file reads; false when the file cannot be opened or read.
+// Whole-file reads of a regular file; false for anything else in its place (a FIFO, a device, a
+// folder) and when the file cannot be opened or read.
 bool ReadFile(std::string_view winPath, std::vector<std::uint8_t>& out);
 bool ReadText(std::string_view winPath, std::string& out);
 
-// Plain open, write, close and result test.
+// Plain open, write, close and result test; a FIFO without a reader fails at once.
 bool WriteFile(std::string_view winPath, const void* data, std::size_t size);
 bool WriteText(std::string_view winPath, std::string_view text);
 // Appends; creates the file when missing.

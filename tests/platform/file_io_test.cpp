@@ -1,12 +1,37 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
+#include "app/city_file.h"
+#include "app/config_record.h"
+#include "app/file_names.h"
+#include "app/folders.h"
+#include "app/ini_folders.h"
+#include "app/serial_record.h"
+#include "day/day_files.h"
+#include "day/day_globals.h"
+#include "day/game_names.h"
+#include "draw/board_ball_list.h"
+#include "draw/draw_globals.h"
+#include "draw/ticket_base.h"
+#include "draw/ticket_stats.h"
+#include "link/com_port_commands.h"
+#include "link/com_timer_settings.h"
+#include "link/link_globals.h"
+#include "link/protocol_file.h"
+#include "platform/scripted_serial_port.h"
+#include "voice/audio_settings.h"
+#include "voice/voice_globals.h"
+#include "support/fifo_guard.h"
 #include "support/fixture.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +143,69 @@ TEST_F(FileIoTest, ListFolderSortedWithKindsAndSizes) {
   EXPECT_EQ(list[2].name, "b.3x5");
   EXPECT_EQ(list[2].size, 5);
   EXPECT_TRUE(plat::ListFolder("C:\\ZR\\None").empty());
+}
+
+// Every file the program reads, with a FIFO in its place: the reader neither hangs nor takes
+// anything from it, and goes its way as for a file it cannot read.
+TEST_F(FileIoTest, AFifoInPlaceOfAnyFileReadIsNoFile) {
+  AppHalt_Folders_Make();
+  AppHalt_FileAndFold_Names_Make_Default();
+  fs::create_directories(Host("C:\\ZR\\Bingo\\Arh\\Cfg"));
+  CFG_Defaults();
+  plat::ScriptedSerialPort port;
+  struct Case {
+    std::string path;
+    std::function<void()> read;
+    std::function<void()> check;
+  } cases[] = {
+      {File_GradW, [] { EXPECT_FALSE(uGrad_Find()); }, [] { EXPECT_EQ(DG->Grad.str(), "GORVICA"); }},
+      {cFile_Kugle, [] { uKugW_Load(); }, [] { EXPECT_EQ(KugW.Cnt, 0); }},
+      {File_Prtkl, [] { EXPECT_EQ(Protokl_Init(), 8); }, [] {}},
+      {File_RezDefW, [] { RezDef_Ini(); }, [] { EXPECT_EQ(DG->IgreTek[1].Cen, 10); }},
+      {File_cVIw, [] { VI_Ini(); }, [] {}},
+      {uTicketsW_FileName(1), [] { EXPECT_EQ(uTicketsW_Read(1), 0); }, [] {}},
+      {"C:\\ZR\\Bingo\\tivarro.ini", [] { INI_Folders_Read(); }, [] { EXPECT_EQ(Fold_Net, cFold_Net); }},
+      {"C:\\ZR\\Bingo\\audio.ini",
+       [] {
+         try {
+           Audio_Init();
+         } catch (const std::runtime_error&) {  // the defaults cannot be written in its place either
+         }
+       },
+       [] { EXPECT_EQ(nMainTimer_Interval, 400); }},
+      {"C:\\ZR\\Bingo\\ComPortTimer.ini", [] { ComPort_Timer_Ini_Read(); },
+       [] { EXPECT_EQ(nComPort_Timer.nInterval, 400); }},
+      {"C:\\ZR\\Bingo\\ComPort.ini", [&port] { ComPort_INI_Read(port); },
+       [&port] { EXPECT_EQ(port.settings.port, "COM1"); }},
+      {File_CfgC2, [] { CFG_Ini(); }, [] { EXPECT_EQ(CFG.TkB_Cnt[1], 5952); }},
+      {File_COMw, [] { CfgCOM_Ini(); }, [] {}},
+      {"C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG", [] { EXPECT_FALSE(DG_Read("C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG")); },
+       [] {}},
+      {File_TkB[1], [] {
+         bool ok = true;
+         TkBase_LoadFile(1, ok);
+         EXPECT_FALSE(ok);
+       },
+       [] {}},
+  };
+  for (const Case& c : cases) {
+    const std::string host = Host(c.path);
+    ASSERT_EQ(mkfifo(host.c_str(), 0600), 0) << c.path;
+    {
+      testsupport::FifoGuard guard(host);
+      EXPECT_TRUE(guard.Run(c.read)) << c.path << " waited for a writer";
+    }
+    c.check();
+    unlink(host.c_str());
+  }
+  std::vector<std::uint8_t> out{7};
+  ASSERT_EQ(mkfifo(Host("C:\\ZR\\Bingo\\f").c_str(), 0600), 0);
+  testsupport::FifoGuard guard(Host("C:\\ZR\\Bingo\\f"));
+  EXPECT_TRUE(guard.Run([&] {
+    EXPECT_FALSE(plat::ReadFile("C:\\ZR\\Bingo\\f", out));
+    EXPECT_FALSE(plat::WriteText("C:\\ZR\\Bingo\\f", "x"));  // no reader: no wait for one
+  }));
+  EXPECT_EQ(out, std::vector<std::uint8_t>{7});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/file_io.h"
 #include "platform/sound.h"
+#include "support/fifo_guard.h"
 #include "support/fixture.h"
 #include "wav_test_file.h"
 
@@ -76,6 +77,10 @@ TEST_F(SdlSoundTest, MissingOrBadFileFails) {
   ASSERT_TRUE(plat::WriteText("C:\\ZR\\Wav\\bad.wav", "not a wav"));
   for (const char* path : {"C:\\ZR\\Wav\\none.wav", "C:\\ZR\\Wav\\bad.wav", "C:\\ZR\\Wav", ""})
     EXPECT_FALSE(plat::PlaySound(path, plat::SND_SYNC)) << path;
+  // A FIFO in place of a voice file would hold the ball road at the open.
+  ASSERT_EQ(mkfifo(Host("C:\\ZR\\Wav\\8.wav").c_str(), 0600), 0);
+  testsupport::FifoGuard guard(Host("C:\\ZR\\Wav\\8.wav"));
+  EXPECT_TRUE(guard.Run([] { EXPECT_FALSE(plat::PlaySound("C:\\ZR\\Wav\\8.wav", plat::SND_SYNC)); }));
 }
 
 TEST_F(SdlSoundTest, NoAudioDeviceFails) {
