@@ -1,14 +1,62 @@
 #include "ui/dialog_keys.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
 
-bool Dialog_NotADigit(const QKeyEvent* k) {
-  const QString s = k->text();
-  if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
-  return !(s.size() == 1 && s[0] >= QChar('0') && s[0] <= QChar('9'));
+namespace {
+
+bool IsDigit(QChar c) { return c >= QChar('0') && c <= QChar('9'); }
+
+// Judges what an edit brings into the field, not the text it leaves: the characters inserted
+// between the unchanged head and tail of the text before it must all be digits. A text the
+// program sets (the field not modified by the operator) is taken as it is; judging it would leave
+// the field in Qt's invalid state, in which later edits are no longer checked at all.
+class TDigitsOnly : public QValidator {
+ public:
+  explicit TDigitsOnly(QLineEdit* e) : QValidator(e), edit_(e), before_(e->text()) {
+    setObjectName("DigitsOnly");
+    connect(e, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+  }
+
+  State validate(QString& s, int&) const override {
+    if (!edit_->isModified()) return Acceptable;
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(s.size(), before_.size());
+    while (head < shorter && s[head] == before_[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && s[s.size() - 1 - tail] == before_[before_.size() - 1 - tail]) ++tail;
+    for (qsizetype i = head; i < s.size() - tail; ++i)
+      if (!IsDigit(s[i])) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  const QLineEdit* edit_;
+  QString before_;  // the text as it stood before the edit being judged
+};
+
+}  // namespace
+
+void Dialog_NumberField(QLineEdit* e) {
+  if (!e || Dialog_IsNumberField(e)) return;
+  e->setValidator(new TDigitsOnly(e));
 }
 
-bool Dialog_FormKeyPress(const QKeyEvent* k, const std::function<void()>& next, const std::function<void()>& cancel) {
+bool Dialog_IsNumberField(const QLineEdit* e) {
+  return e && e->validator() && e->validator()->objectName() == QLatin1String("DigitsOnly");
+}
+
+bool Dialog_NotADigit(const QObject* target, const QKeyEvent* k) {
+  if (qobject_cast<const QAbstractButton*>(target)) return false;
+  const QString s = k->text();
+  if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
+  return !(s.size() == 1 && IsDigit(s[0]));
+}
+
+bool Dialog_FormKeyPress(const QObject* target, const QKeyEvent* k, const std::function<void()>& next,
+                         const std::function<void()>& cancel) {
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -18,6 +66,6 @@ bool Dialog_FormKeyPress(const QKeyEvent* k, const std::function<void()>& next, 
       cancel();
       return true;
     default:
-      return Dialog_NotADigit(k);
+      return Dialog_NotADigit(target, k);
   }
 }

@@ -1,14 +1,26 @@
-// The number fields' key rule shared by the dialogs: only digits and backspace are typed.
+// The dialogs' shared key and input rules: Enter moves on, Esc cancels, and a number field takes
+// digits only, whether they are typed, pasted (Ctrl+V, Shift+Insert, the context menu, the middle
+// button) or dropped.
 #pragma once
 
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
+class QObject;
 
-// True when k is a character key other than a digit 0..9, which a number field must not receive;
-// keys without a character (backspace, arrows, function keys) pass.
-bool Dialog_NotADigit(const QKeyEvent* k);
+// Makes e a number field: whatever the operator puts into it may bring digits only. A text the
+// program sets stays as set (a number right-aligned with blanks, a stored negative amount), and the
+// operator may still delete any of its characters. Call it once per field, at any time.
+void Dialog_NumberField(QLineEdit* e);
+// True when e was made a number field.
+bool Dialog_IsNumberField(const QLineEdit* e);
 
-// The number dialogs' keys: Enter runs next (the next field in tab order), Esc runs cancel, a
-// character other than a digit is dropped. True when the key is consumed.
-bool Dialog_FormKeyPress(const QKeyEvent* k, const std::function<void()>& next, const std::function<void()>& cancel);
+// True when the key must not reach target: a character other than a digit 0..9. Keys without a
+// character (backspace, arrows, function keys) pass, and every key to a button does (Space presses it).
+bool Dialog_NotADigit(const QObject* target, const QKeyEvent* k);
+
+// The number dialogs' keys, for the form's key filter: Enter runs next (the next field in tab
+// order), Esc runs cancel, a character other than a digit is dropped. True when the key is consumed.
+bool Dialog_FormKeyPress(const QObject* target, const QKeyEvent* k, const std::function<void()>& next,
+                         const std::function<void()>& cancel);

@@ -27,6 +27,7 @@
 #include "ui/ac_core.h"
 #include "ui/ball_entry.h"
 #include "ui/ball_field.h"
+#include "ui/dialog_keys.h"
 #include "ui/form_life.h"
 #include "ui/main_refresh.h"
 #include "ui/main_timer.h"
@@ -189,10 +190,7 @@ bool TFormBingo::FormKeyPress(QObject* target, QKeyEvent* k) {
     focusNextChild();
     return true;
   }
-  if (k->key() == Qt::Key_Backspace) return false;
-  const QString s = k->text();
-  if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
-  return !(s.size() == 1 && s[0] >= QChar('0') && s[0] <= QChar('9'));
+  return Dialog_NotADigit(target, k);
 }
 
 void TFormBingo::AppEventsHint(const QString& hint) {

@@ -95,6 +95,7 @@ void TFormChkTK::BuildLayout() {
   grey.setColor(QPalette::Text, Qt::gray);
   list2_->setPalette(grey);
   edit1_ = Place(new QLineEdit(this), {"Edit1", 20, 240, 91, 24});
+  Dialog_NumberField(edit1_);
   Bold(edit1_);
   auto* chk = Place(new QPushButton("&PROVERI", this), {"cmdCHK", 20, 272, 91, 25});
   chk->setDefault(true);
@@ -178,7 +179,7 @@ bool TFormChkTK::FormKeyPress(QObject* obj, QKeyEvent* k) {
       cmdCLOSEClick();
       return true;
     default:
-      return Dialog_NotADigit(k);
+      return Dialog_NotADigit(obj, k);
   }
 }
 

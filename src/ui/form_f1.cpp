@@ -13,6 +13,7 @@
 #include "day/day_globals.h"
 #include "day/game_names.h"
 #include "platform/qt/qt_text.h"
+#include "ui/dialog_keys.h"
 #include "ui/form_pro.h"
 
 TFormF1* FormF1 = nullptr;
@@ -74,8 +75,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return b;
 }
 
-bool IsDigitOrBackspace(QChar c) { return c == QChar('\b') || (c >= QChar('0') && c <= QChar('9')); }
-
 }  // namespace
 
 TFormF1::TFormF1(QWidget* parent) : QDialog(parent) {
@@ -99,6 +98,7 @@ QLineEdit* TFormF1::Edit(const char* name) const { return C<QLineEdit>(name); }
 
 void TFormF1::BuildLayout() {
   const auto bind = [this](QLineEdit* e, TText text, int take) {
+    Dialog_NumberField(e);
     bound_.push_back({e, text, take});
     return e;
   };
@@ -322,10 +322,7 @@ bool TFormF1::eventFilter(QObject* obj, QEvent* e) {
     default:
       break;
   }
-  const QString text = k->text();
-  if (text.isEmpty() || qobject_cast<QAbstractButton*>(obj)) return false;
-  const QChar c = text.front();
-  return c.unicode() >= 0x20 && !IsDigitOrBackspace(c);  // letters, blanks and signs never arrive
+  return Dialog_NotADigit(obj, k);  // letters, blanks and signs never arrive
 }
 
 void FormF1_CreateHidden() {

@@ -83,6 +83,7 @@ void TFormPKL::BuildLayout() {
     e->setAlignment(Qt::AlignRight);
     e->setGeometry(92, y, 88, 22);
     e->installEventFilter(this);
+    Dialog_NumberField(e);
     l->setBuddy(e);
     edits_[r.kat] = e;
     setTabOrder(prev, e);
@@ -114,14 +115,14 @@ void TFormPKL::showEvent(QShowEvent* e) {
 }
 
 bool TFormPKL::eventFilter(QObject* obj, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && FormKeyPress(static_cast<QKeyEvent*>(e))) return true;
+  if (e->type() == QEvent::KeyPress && FormKeyPress(obj, static_cast<QKeyEvent*>(e))) return true;
   return QDialog::eventFilter(obj, e);
 }
 
 // Enter moves on in tab order, Esc cancels, only digits and backspace reach a field. True when the
 // key is consumed.
-bool TFormPKL::FormKeyPress(QKeyEvent* k) {
-  return Dialog_FormKeyPress(k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
+bool TFormPKL::FormKeyPress(QObject* target, QKeyEvent* k) {
+  return Dialog_FormKeyPress(target, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
 }
 
 bool FormPKL_ShowModal() {

@@ -32,7 +32,7 @@ class TFormPKL : public QDialog {
 
  private:
   void BuildLayout();
-  bool FormKeyPress(QKeyEvent* k);
+  bool FormKeyPress(QObject* target, QKeyEvent* k);
 
   TPKLTexts texts_;
   RangeArray<QLineEdit*, Kat_LIN, Kat_BIN> edits_{};  // LnM has none

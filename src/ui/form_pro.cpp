@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <algorithm>
 #include <utility>
@@ -129,10 +128,8 @@ void TFormPRO::BuildLayout() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
-  // Pasted text obeys the key rule too: digits only.
-  auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
   for (const auto& col : {ser_, poc_, end_, bes_})
-    for (QLineEdit* e : col) e->setValidator(digits);
+    for (QLineEdit* e : col) Dialog_NumberField(e);
   for (const auto& col : {poc_, end_, bes_})
     for (QLineEdit* e : col) connect(e, &QLineEdit::textEdited, this, [this] { acRefresh_SumExecute(); });
 }
@@ -198,14 +195,14 @@ void TFormPRO::done(int r) {
 }
 
 bool TFormPRO::eventFilter(QObject* obj, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && FormKeyPress(static_cast<QKeyEvent*>(e))) return true;
+  if (e->type() == QEvent::KeyPress && FormKeyPress(obj, static_cast<QKeyEvent*>(e))) return true;
   return QDialog::eventFilter(obj, e);
 }
 
 // Enter moves on in tab order, Esc cancels, only digits and backspace reach a field. True when the
 // key is consumed.
-bool TFormPRO::FormKeyPress(QKeyEvent* k) {
-  return Dialog_FormKeyPress(k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
+bool TFormPRO::FormKeyPress(QObject* target, QKeyEvent* k) {
+  return Dialog_FormKeyPress(target, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
 }
 
 void FormPRO_ShowModal() {

@@ -38,7 +38,7 @@ class TFormPRO : public QDialog {
 
  private:
   void BuildLayout();
-  bool FormKeyPress(QKeyEvent* k);
+  bool FormKeyPress(QObject* target, QKeyEvent* k);
 
   TPROTexts texts_;
   int row_ = 0;

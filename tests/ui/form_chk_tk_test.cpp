@@ -262,3 +262,27 @@ TEST_F(FormChkTKTest, CloseClearsTheCancelFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Space presses the focused button: the digits-only rule is for the fields.
+TEST_F(FormChkTKTest, SpacePressesTheButtons) {
+  TFormChkTK f;
+  f.show();
+  f.C<QLineEdit>("Edit1")->setText("7");
+  const auto space = [](QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(w, &release);
+  };
+  space(f.C("cmdCHK"));
+  EXPECT_EQ(BazaTik->TK, 7);
+  EXPECT_EQ(Boxes(), Strings{"DRUGI TIKET ?"});
+  bTkChkCancel = true;
+  space(f.C("cmdCLOSE"));
+  EXPECT_FALSE(bTkChkCancel);
+  EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
