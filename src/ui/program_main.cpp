@@ -1,5 +1,5 @@
-// Program entry: the command line, the Qt boxes and keyboard, the SDL sound, then the program
-// block, alone or behind the single-instance guard.
+// Program entry: the command line, the Qt boxes and keyboard, the SDL sound, the session-end
+// signals, then the program block, alone or behind the single-instance guard.
 #include <string>
 #include <vector>
 
@@ -7,6 +7,7 @@
 #include "platform/qt/qt_boxes.h"
 #include "platform/qt/qt_keyboard.h"
 #include "platform/qt/sdl_sound.h"
+#include "platform/qt/session_end.h"
 #include "ui/program_run.h"
 #include "ui/tivarro_application.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   plat::InstallQtBoxes();
   plat::InstallQtKeyboard();
   plat::InstallSdlSound();  // without an audio device every sound just fails
+  plat::InstallSessionEnd(Program_Terminate);  // SIGTERM and SIGHUP: the shut-down without questions
   const int rc = MultiRun != 0 ? Program_Run(app) : Program_OneInstance(app);
   plat::ShutdownSdlSound();
   return rc;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/qt/session_end.h"
 #include "platform/qt/single_instance.h"
 #include "ui/form_bingo.h"
 #include "ui/form_f1.h"
@@ -27,7 +28,8 @@ int RunWindows(TApplication& app, bool serveOthers) {
     });
   }
   form->show();
-  const int rc = app.exec();
+  // A session end during the start (a box of the start was open) already ended the loops it met.
+  const int rc = plat::SessionEndRequested() ? 0 : app.exec();
   if (serveOthers) plat::StopServingInstance();
   formPkl.reset();
   formPro.reset();  // the dialogs go before the main window
@@ -45,4 +47,6 @@ int Program_OneInstance(TApplication& app) {
   return RunWindows(app, true);
 }
 
-void Program_Terminate() { QApplication::quit(); }
+// exit, not quit: quit would close the windows first, and the main window's close asks about the
+// drum. Every event loop ends, a box open at the time answering as if closed.
+void Program_Terminate() { QCoreApplication::exit(0); }

@@ -13,5 +13,6 @@ inline constexpr std::uint8_t MultiRun = 1;
 int Program_Run(TApplication& app);
 // Runs the program unless another copy is running, which is then brought to the front.
 int Program_OneInstance(TApplication& app);
-// Ends the message loop without the close question (the command that switches the server off).
+// Ends the message loop without the close question (the command that switches the server off, and
+// the session's end: SIGTERM, SIGHUP); the windows are then destroyed in the shut-down's order.
 void Program_Terminate();

@@ -1,6 +1,9 @@
 // The real program on a temporary root under its own X server: a sold round, balls typed into the
-// ball field (one taken back, one refused), F9 with two yes answers; then the files it left.
+// ball field (one taken back, one refused), F9 with two yes answers; then the files it left. And
+// the session's end by signal.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -115,6 +118,25 @@ class WindowE2E : public ::testing::Test {
     return dg;
   }
 
+  // Seller 1 sells tickets 1..18 of round 1 of the day file a first start left.
+  void SellRound() {
+    TDG dg = ReadDay();
+    ASSERT_EQ(dg.Kolo, 1);
+    dg.KoloTek.ProBlok.Ser[0] = 1;
+    dg.KoloTek.ProBlok.Poc[0] = 1;
+    dg.KoloTek.ProBlok.End[0] = 19;
+    dg.KoloTek.ProBlok.Sold[0] = 18;
+    dg.KoloTek.Kat[Kat_PRO] = 18;
+    std::ofstream out(DayFile(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&dg), sizeof dg);
+  }
+  std::string AppLog() const { return ReadAll(bingo_ / "Arh/Log/LogApp.txt"); }
+  static std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+
   fs::path root_, bingo_;
   std::unique_ptr<e2e::XServer> x_;
 };
@@ -125,19 +147,7 @@ TEST_F(WindowE2E, BallsTypedIntoASoldRoundReachTheFiles) {
   ASSERT_EQ(Close(first), 0);
   ASSERT_FALSE(DayFile().empty());
 
-  // Seller 1 sells tickets 1..18 of the round.
-  TDG dg = ReadDay();
-  ASSERT_EQ(dg.Kolo, 1);
-  dg.KoloTek.ProBlok.Ser[0] = 1;
-  dg.KoloTek.ProBlok.Poc[0] = 1;
-  dg.KoloTek.ProBlok.End[0] = 19;
-  dg.KoloTek.ProBlok.Sold[0] = 18;
-  dg.KoloTek.Kat[Kat_PRO] = 18;
-  {
-    std::ofstream out(DayFile(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&dg), sizeof dg);
-  }
-
+  SellRound();
   const pid_t run = StartProgram();
   Ball("7");
   Ball("12");
@@ -159,7 +169,7 @@ TEST_F(WindowE2E, BallsTypedIntoASoldRoundReachTheFiles) {
   EXPECT_EQ(k.CancelCnt, 1);
   EXPECT_EQ(k.Cancel[0], 7);
 
-  dg = ReadDay();
+  TDG dg = ReadDay();
   EXPECT_EQ(dg.BrLop, 1);
   EXPECT_EQ(dg.Red[1], 12);
   EXPECT_EQ(dg.Izv[12], 1);
@@ -180,8 +190,40 @@ TEST_F(WindowE2E, BallsTypedIntoASoldRoundReachTheFiles) {
   EXPECT_LT(k7, k12);
   EXPECT_LT(k12, km7);
   EXPECT_EQ(log.find("K 95"), std::string::npos);
-  const std::string app = ReadAll(bingo_ / "Arh/Log/LogApp.txt");
-  EXPECT_NE(app.rfind("END Tivarro"), std::string::npos);
+  EXPECT_NE(AppLog().rfind("END Tivarro"), std::string::npos);
+}
+
+// SIGTERM and SIGHUP are the session's end: the shut-down runs without a question, before the first
+// ball, after a ball has been announced (SDL's audio is up then), and with the close question open.
+TEST_F(WindowE2E, SessionEndSignalsRunTheShutDownWithoutQuestions) {
+  const fs::path ini = bingo_ / "tivarro.ini";
+  struct Case {
+    const char* what;
+    int sig;
+    const char* ball;  // typed before the signal
+    bool closeQuestion;
+  };
+  const Case cases[] = {{"SIGTERM before the first ball", SIGTERM, nullptr, false},
+                        {"SIGTERM after a ball", SIGTERM, "7", false},
+                        {"SIGHUP under the close question", SIGHUP, nullptr, true}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const pid_t pid = StartProgram();
+    if (c.ball) Ball(c.ball);
+    if (c.closeQuestion) {
+      Keys({"F9"});
+      ASSERT_FALSE(Focus("^Bingo$").empty()) << "no close question";
+    }
+    std::error_code ec;
+    fs::remove(ini, ec);  // written again by the shut-down
+    ASSERT_EQ(kill(pid, c.sig), 0);
+    ASSERT_EQ(e2e::WaitEnd(pid, 20), 0);
+    EXPECT_TRUE(fs::exists(ini));
+    EXPECT_EQ(Count(AppLog(), "END Tivarro"), i + 1);
+    if (i == 0) SellRound();
+  }
+  EXPECT_EQ(ReadDay().BrLop, 1);  // the ball of the second run was kept
 }
 
 }  // namespace

@@ -26,7 +26,12 @@ SDL_AudioFormat SdlFormat(WavSound::Sample s) {
 }
 
 bool AudioUp() {
-  if (!gAudioUp) gAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // Audio brings up SDL's events, whose start would take SIGINT and SIGTERM for SDL's own quit
+  // event, which nothing here reads: the program handles its signals itself.
+  if (!gAudioUp) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    gAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
   return gAudioUp;
 }
 
