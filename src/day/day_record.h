@@ -59,7 +59,9 @@ struct TDG {
   RangeArray<std::int32_t, 0, 91> SPB;       // super bingo premium by balls drawn
   TKolo KoloLast;                            // last closed round
   TKolo KoloTek;                             // current round
-  std::uint8_t Rsv2112[604];                 // zeroed at a day reset
+  // The operator's bingo gift of each round (gift dialog); the recalculation books it with the
+  // bingo guarantee into Pkl[r].BIN. Zeroed at a day reset and wherever Pkl[r] is cleared.
+  RangeArray<std::int32_t, 0, Kolo_Max> BinGift;
   std::uint8_t Rsv2716[604];                 // zeroed at a day reset
   RangeArray<TPKL, 0, Kolo_Max> Dodato;      // amounts added to the funds; 147..150 work rows
   RangeArray<TPKL, 0, Kolo_Max> Pkl;         // gifts added to the funds
@@ -145,7 +147,8 @@ static_assert(offsetof(TDG, SPL) == 904);
 static_assert(offsetof(TDG, SPB) == 1272);
 static_assert(offsetof(TDG, KoloLast) == 1640);
 static_assert(offsetof(TDG, KoloTek) == 1876);
-static_assert(offsetof(TDG, Rsv2112) == 2112);
+static_assert(offsetof(TDG, BinGift) == 2112);
+static_assert(sizeof(TDG::BinGift) == 604);
 static_assert(offsetof(TDG, Rsv2716) == 2716);
 static_assert(offsetof(TDG, Dodato) == 3320);
 static_assert(offsetof(TDG, Pkl) == 6340);

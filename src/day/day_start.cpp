@@ -199,7 +199,7 @@ void DG_ResetDay() {
   zero(DG->IgreArh);
   zero(DG->Pkl);
   zero(DG->Jocker);
-  zero(DG->Rsv2112);
+  zero(DG->BinGift);
   zero(DG->Rsv2716);
   zero(DG->Dodato);
   zero(DG->Ostatak);

@@ -117,7 +117,8 @@ void Kolo_Novo() {
   kt.VI = d.KoloLast.VI;
   kt.ProBlok = last;
   for (int s = 0; s < kSellers; ++s) kt.ProBlok.Bes[s] = 0;
-  std::memset(d.Pkl[d.Kolo].a, 0, sizeof(TPKL));
+  std::memset(d.Pkl[d.Kolo].a, 0, sizeof(TPKL));  // the gifts of this round number
+  d.BinGift[d.Kolo] = 0;
   d.IgreTek = d.IgreBak;
   TPROBlok& p = kt.ProBlok;
   const std::uint16_t n = d.TkB < kTkBases ? CFG.TkB_Cnt[d.TkB] : 0;

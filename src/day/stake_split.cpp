@@ -107,9 +107,11 @@ void Kolo_Obracun() {
     lin = Kolo_Zaokruzi25(lin);
     bin = Kolo_Zaokruzi25(bin);
   }
-  // The day table's bingo fund is the least bingo; the difference is booked as a gift.
-  pkl[Kat_BIN] = 0;
-  if (dan.Fnd[Kat_BIN] >= 0 && dan.Fnd[Kat_BIN] > bin) pkl[Kat_BIN] = dan.Fnd[Kat_BIN] - bin;
+  // The day table's bingo fund is the least bingo; the difference is booked as a gift, on top of
+  // the operator's own bingo gift.
+  std::int32_t guarantee = 0;
+  if (dan.Fnd[Kat_BIN] >= 0 && dan.Fnd[Kat_BIN] > bin) guarantee = dan.Fnd[Kat_BIN] - bin;
+  pkl[Kat_BIN] = d.BinGift[d.Kolo] + guarantee;
   if (CFG.Limit_VI[g] == 1 && CFG.SPB.Limit_BIN > 0 && CFG.SPB.Limit_BIN > bin) bin = CFG.SPB.Limit_BIN;
   const long double subJp = CFG.Sub_JP;
   const std::int32_t pj1 = Money_Part(ux, t.Prc[Kat_pJ1], subJp);

@@ -22,6 +22,7 @@
 #include "report/day_report.h"
 #include "ui/ac_core.h"
 #include "ui/form_chk_tk.h"
+#include "ui/form_pkl.h"
 #include "ui/pro_check_store.h"
 
 namespace {
@@ -206,5 +207,5 @@ void AcCore_SUPFND_PKL() {
   if (RoundClosed() || vi == VI_J3 || vi == VI_J2 || vi == VI_J1)
     MsgBox_Info(kRefused);
   else
-    AcCore_NotBuilt();  // the gift dialog
+    DBoxPKL_Execute();  // it sets the refresh flag itself when the gifts are accepted
 }

@@ -40,6 +40,5 @@ class TFormPKL : public QDialog {
 
 // Creates a fresh dialog, shows it modally and frees it; true when it was accepted.
 bool FormPKL_ShowModal();
-// The whole dialog: the gifts stored and the refresh flag set, or on cancel the funds in force
-// back to the backup.
+// The whole dialog: the gifts stored and the refresh flag set, or on cancel nothing changed.
 void DBoxPKL_Execute();

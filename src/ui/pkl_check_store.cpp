@@ -17,7 +17,8 @@ const char* PKL_FieldName(int kat) {
 
 void PKL_RecordToTexts(TPKLTexts& t) {
   const TPKL& p = DG->Pkl[DG->Kolo];
-  for (int k = Kat_LIN; k <= Kat_BIN; ++k) t[k] = std::to_string(p[k]);
+  for (int k = Kat_LIN; k < Kat_BIN; ++k) t[k] = std::to_string(p[k]);
+  t[Kat_BIN] = std::to_string(DG->BinGift[DG->Kolo]);
 }
 
 bool DBoxPKL_Validate(const TPKLTexts& t) {
@@ -29,14 +30,14 @@ bool DBoxPKL_Validate(const TPKLTexts& t) {
       return false;
     }
   }
-  DG->Pkl[DG->Kolo] = v;
+  // Pkl[Kolo].BIN is the recalculation's: the bingo guarantee plus this gift.
+  TPKL& p = DG->Pkl[DG->Kolo];
+  for (int k = Kat_LIN; k < Kat_BIN; ++k) p[k] = v[k];
+  DG->BinGift[DG->Kolo] = v[Kat_BIN];
   return true;
 }
 
 void DBoxPKL_Finish(bool accepted) {
-  if (accepted) {
-    DG->ImaPromene = 1;
-  } else {
-    DG->IgreTek = DG->IgreBak;
-  }
+  // A cancel leaves the rules in force alone: they may hold what F1 set for the running round.
+  if (accepted) DG->ImaPromene = 1;
 }

@@ -1,5 +1,6 @@
-// The round's gifts without widgets: the working texts from and into Pkl[Kolo] of the day record,
-// the range check of all five amounts, and what accepting or cancelling the gift dialog leaves.
+// The round's gifts without widgets: the working texts from and into the day record (LIN, LnM,
+// LN2, BON in Pkl[Kolo], the bingo gift in BinGift[Kolo]), the range check of all five amounts, and
+// what accepting or cancelling the gift dialog leaves.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,14 +19,14 @@ using TPKLTexts = RangeArray<std::string, Kat_LIN, Kat_BIN>;
 // The caption of a category's field, which a refused check names ("LnM" has no field).
 const char* PKL_FieldName(int kat);
 
-// DBoxPKL_Show's fill: Pkl[Kolo][5..9] as decimal texts.
+// DBoxPKL_Show's fill: Pkl[Kolo][5..8] and BinGift[Kolo] as decimal texts.
 void PKL_RecordToTexts(TPKLTexts& t);
 
 // DBoxPKL_Validate: every text must be a whole number within -PKL_Max..PKL_Max. All five are
-// stored into Pkl[Kolo] and true is answered only when all pass; otherwise the first wrong field
-// is named in one box and the record is left as it was.
+// stored (LIN..BON into Pkl[Kolo], BIN into BinGift[Kolo]) and true is answered only when all pass;
+// otherwise the first wrong field is named in one box and the record is left as it was.
 bool DBoxPKL_Validate(const TPKLTexts& t);
 
 // The dialog's outcome: accepted sets the refresh flag (the recalculation adds the gifts to the
-// funds in force); cancelled returns the rules and funds in force to the backup.
+// funds in force); cancelled changes nothing.
 void DBoxPKL_Finish(bool accepted);

@@ -171,7 +171,7 @@ TEST_F(AuditDayStartTest, EveryFieldOfAFirstStart) {
   EXPECT_EQ(d.NextF3, 0);
   // Reserved bytes are zero.
   EXPECT_TRUE(AllZero(d.Rsv15) && AllZero(d.Rsv21) && AllZero(d.Rsv25) && AllZero(d.Rsv30));
-  EXPECT_TRUE(AllZero(d.Rsv105) && AllZero(d.Rsv783) && AllZero(d.Rsv2112) && AllZero(d.Rsv2716));
+  EXPECT_TRUE(AllZero(d.Rsv105) && AllZero(d.Rsv783) && AllZero(d.BinGift) && AllZero(d.Rsv2716));
   EXPECT_TRUE(AllZero(d.Rsv61876) && AllZero(d.Rsv63843) && AllZero(d.Rsv63847) && AllZero(d.Rsv63863));
   EXPECT_TRUE(AllZero(d.Rsv63870) && AllZero(d.Rsv78236) && AllZero(d.Rsv80652) && AllZero(d.Rsv81245));
   EXPECT_TRUE(AllZero(d.Rsv81252));
@@ -377,7 +377,7 @@ TEST_F(AuditNewDayTest, ResetKeepsFundsAndRulesAndClearsTheHistory) {
     Fill(d.IgreArh, 3);
     Fill(d.Pkl, 3);
     Fill(d.Jocker, 3);
-    Fill(d.Rsv2112, 3);
+    Fill(d.BinGift, 3);
     Fill(d.Rsv2716, 3);
     Fill(d.Dodato, 3);
     Fill(d.Ostatak, 3);
@@ -404,7 +404,7 @@ TEST_F(AuditNewDayTest, ResetKeepsFundsAndRulesAndClearsTheHistory) {
     EXPECT_EQ(d.KoloTek.VI, 4);
     EXPECT_TRUE(Same(d.KoloArh[0], d.KoloTek));
     for (int r = 1; r <= 150; ++r) ASSERT_TRUE(AllZero(d.KoloArh[r])) << r;
-    EXPECT_TRUE(AllZero(d.IgreArh) && AllZero(d.Pkl) && AllZero(d.Jocker) && AllZero(d.Rsv2112));
+    EXPECT_TRUE(AllZero(d.IgreArh) && AllZero(d.Pkl) && AllZero(d.Jocker) && AllZero(d.BinGift));
     EXPECT_TRUE(AllZero(d.Rsv2716) && AllZero(d.Dodato) && AllZero(d.Ostatak) && AllZero(d.JckKolo));
     EXPECT_TRUE(AllZero(d.JckFnd) && AllZero(d.Rsv78236));
     EXPECT_EQ(CFG.JPTd, 0);

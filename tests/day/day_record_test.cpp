@@ -60,6 +60,8 @@ TEST_F(DayRecordTest, IndexedFieldsLandAtTheirFileOffsets) {
       {"KoloTek.Dob[8].Chk[5]", &DG->KoloTek.Dob[Faza_Bin].Chk[5], 1876 + 140 + 3 * 20 + 10 + 8},
       {"KoloTek.DobCnt[7].CntChk", &DG->KoloTek.DobCnt[Faza_Ln2].CntChk, 1876 + 220 + 2 * 2 + 1},
       {"KoloTek.DobLop[6]", &DG->KoloTek.DobLop[6], 1876 + 229},
+      {"BinGift[0]", &DG->BinGift[0], 2112},
+      {"BinGift[150]", &DG->BinGift[150], 2112 + 150 * 4},
       {"Dodato[150][9]", &DG->Dodato[150][Kat_BIN], 3320 + 150 * 20 + 16},
       {"Pkl[1][5]", &DG->Pkl[1][Kat_LIN], 6340 + 20},
       {"IgreArh[150].JP5", &DG->IgreArh[150].JP5, 9360 + 150 * 80 + 72},

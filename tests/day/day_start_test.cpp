@@ -128,7 +128,7 @@ TEST_F(DayStartTest, FirstStartOnAnEmptyRoot) {
   EXPECT_EQ(onDisk.Ver, 256);
   EXPECT_EQ(onDisk.Kolo, 1);  // the window's start opens the first round
   EXPECT_EQ(onDisk.TkB, 1);
-  EXPECT_TRUE(AllZero(onDisk.Rsv6) && AllZero(onDisk.Rsv2112) && AllZero(onDisk.Rsv63870) &&
+  EXPECT_TRUE(AllZero(onDisk.Rsv6) && AllZero(onDisk.BinGift) && AllZero(onDisk.Rsv63870) &&
               AllZero(onDisk.Rsv78236) && AllZero(onDisk.Rsv80652) && AllZero(onDisk.Rsv81252));
   EXPECT_EQ(onDisk.IgreDan[3].Fnd[Kat_BIN], 7000);
   for (int g = 0; g <= VI_LastFund; ++g) {

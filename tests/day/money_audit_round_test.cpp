@@ -199,6 +199,7 @@ TEST_F(RoundAudit, RoundAfter150IsRound1) {
   DG->KoloArh[1].ProBlok.Bes[0] = 7;
   DG->KoloArh[1].ProBlok.Bes[5] = 8;
   DG->Pkl[1][Kat_LIN] = 55;
+  DG->BinGift[1] = 66;
   DG->Ostatak[1] = 12.5;
   Round(g, 1000, 10, 50);
   EXPECT_EQ(DG->Kolo, 1);
@@ -208,6 +209,7 @@ TEST_F(RoundAudit, RoundAfter150IsRound1) {
   EXPECT_EQ(DG->KoloArh[1].ProBlok.Bes[0], 0);
   EXPECT_EQ(DG->KoloArh[1].ProBlok.Bes[5], 0);
   EXPECT_EQ(DG->Pkl[1][Kat_LIN], 0);
+  EXPECT_EQ(DG->BinGift[1], 0);
   Round(g, 500, 10, 50);
   EXPECT_EQ(DG->Kolo, 2);
   EXPECT_EQ(DG->KoloArh[1].Kat[Kat_PRO], 500);

@@ -134,6 +134,33 @@ TEST_F(StakeSplit, TheDayBingoFundIsTheLeastBingo) {
   EXPECT_EQ(T().Fnd[Kat_BIN], 1000);
 }
 
+// The operator's bingo gift is booked with the guarantee into Pkl's bingo entry: the guarantee is
+// computed as without a gift, and the gift raises the bingo fund by exactly its amount, every time
+// the money is recomputed.
+TEST_F(StakeSplit, TheOperatorsBingoGiftComesOnTopOfTheGuarantee) {
+  struct Case {
+    std::int32_t dayFund, gift, pkl, growth;
+  } cases[] = {
+      {0, 0, 0, 650},      {0, 500, 500, 1150},   {1000, 0, 350, 1000}, {1000, 500, 850, 1500},
+      {650, 500, 500, 1150}, {1000, -200, 150, 800}, {-1, 500, 500, 1150},
+  };
+  DG->IgreBak[g].Fnd[Kat_BIN] = 2000;
+  Sell(730, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dayFund) + " " + std::to_string(c.gift));
+    DG->IgreDan[g].Fnd[Kat_BIN] = c.dayFund;
+    DG->BinGift[DG->Kolo] = c.gift;
+    for (int run = 0; run < 2; ++run) {
+      Kolo_Obracun();
+      EXPECT_EQ(K().Kat[Kat_BIN], 650);
+      EXPECT_EQ(DG->Pkl[DG->Kolo][Kat_BIN], c.pkl);
+      EXPECT_EQ(T().Fnd[Kat_BIN] - DG->IgreBak[g].Fnd[Kat_BIN], c.growth);
+      EXPECT_EQ(K().Ispl[Kat_BIN], 2000 + c.growth);
+      EXPECT_EQ(DG->BinGift[DG->Kolo], c.gift);
+    }
+  }
+}
+
 TEST_F(StakeSplit, BingoLimitRaisesTheBingoAtTheClubsCost) {
   CFG.Limit_VI[g] = 1;
   CFG.SPB.Limit_BIN = 800;

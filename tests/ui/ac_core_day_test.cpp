@@ -370,25 +370,29 @@ TEST_F(AcCoreDayTest, GraphicCheckTestFlipsTheDrumFlag) {
   EXPECT_EQ(Log().back(), "BUB ALT-G = 1");
 }
 
+// Refused once ten balls are drawn with the bingo won, or in a jackpot game type even before the
+// first ball; otherwise the gift dialog opens.
 TEST_F(AcCoreDayTest, GiftRefusedWhenTheGameIsOverOrAJackpotIsPlayed) {
   struct Case {
     int brLop, bBin, vi;
-    const char* box;
+    bool refused;
   } cases[] = {
-      {10, 1, 0, "UNOS NIJE DOZVOLJEN!"}, {9, 1, 0, "U IZGRADNJI!"},      {10, 0, 3, "U IZGRADNJI!"},
-      {0, 0, 9, "UNOS NIJE DOZVOLJEN!"},  {0, 0, 10, "UNOS NIJE DOZVOLJEN!"}, {0, 0, 11, "UNOS NIJE DOZVOLJEN!"},
-      {0, 0, 8, "U IZGRADNJI!"},
+      {10, 1, 0, true}, {9, 1, 0, false},  {10, 0, 3, false}, {0, 0, 9, true},
+      {0, 0, 10, true}, {0, 0, 11, true},  {0, 0, 8, false},  {45, 1, 12, true},
   };
   for (const Case& c : cases) {
+    const std::string what = std::to_string(c.brLop) + " " + std::to_string(c.bBin) + " " + std::to_string(c.vi);
     boxes_.Clear();
     DG->BrLop = static_cast<std::uint8_t>(c.brLop);
     DG->bBin = static_cast<std::uint8_t>(c.bBin);
     DG->KoloTek.VI = static_cast<std::uint8_t>(c.vi);
+    TModalCloser closer;
     Run("acOpcije_SUPFND_PKL");
-    EXPECT_EQ(Boxes(), Strings{c.box}) << c.brLop << " " << c.vi;
-    EXPECT_EQ(Log().back(), "F5 - Poklon");
+    EXPECT_EQ(Boxes(), c.refused ? Strings{"UNOS NIJE DOZVOLJEN!"} : Strings{}) << what;
+    EXPECT_EQ(closer.seen, c.refused ? Strings{} : Strings{"FormPKL"}) << what;
+    EXPECT_EQ(Log().back(), "F5 - Poklon") << what;
   }
-  EXPECT_EQ(DG->ImaPromene, 0);
+  EXPECT_EQ(DG->ImaPromene, 0);  // neither a refusal nor a cancelled dialog asks for a recalculation
 }
 
 // ---- Igre and the ticket base ----

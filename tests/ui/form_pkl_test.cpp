@@ -28,8 +28,10 @@ class FormPklTest : public uitest::UiTest {
     uitest::App();
     DG->Kolo = 2;
     DG->KoloTek.VI = 0;
-    const std::int32_t gifts[] = {10, 20, 30, 40, 50};  // LIN, LnM, LN2, BON, BIN
-    for (int k = Kat_LIN; k <= Kat_BIN; ++k) DG->Pkl[2][k] = gifts[k - Kat_LIN];
+    const std::int32_t gifts[] = {10, 20, 30, 40};  // LIN, LnM, LN2, BON
+    for (int k = Kat_LIN; k < Kat_BIN; ++k) DG->Pkl[2][k] = gifts[k - Kat_LIN];
+    DG->BinGift[2] = 50;
+    DG->Pkl[2][Kat_BIN] = 1050;  // with a bingo guarantee of 1000
   }
 
   static QLineEdit* E(const TFormPKL& f, const char* name) {
@@ -118,18 +120,19 @@ TEST_F(FormPklTest, OkStoresTheGiftsARefusedCheckKeepsTheDialogOpen) {
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].text, "POGRESAN UNOS\r\nLIN2");
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(DG->Pkl[2][Kat_BIN], 50);
+  EXPECT_EQ(DG->BinGift[2], 50);
 
   E(f, "EditLin2FND")->setText("0");
   f.C<QPushButton>("cmdOK")->click();
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.result(), QDialog::Accepted);
-  const std::int32_t want[] = {10, 20, 0, 40, 500};
+  const std::int32_t want[] = {10, 20, 0, 40, 1050};  // Pkl's bingo entry is the recalculation's
   for (int k = Kat_LIN; k <= Kat_BIN; ++k) EXPECT_EQ(DG->Pkl[2][k], want[k - Kat_LIN]) << k;
+  EXPECT_EQ(DG->BinGift[2], 500);
 }
 
 // The whole dialog on a fresh window: accepted it stores and asks for the recalculation; cancelled
-// by Esc or "&NE" it stores nothing and returns the funds in force to the backup.
+// by Esc or "&NE" it stores nothing and leaves the rules and funds in force alone.
 TEST_F(FormPklTest, ExecuteAcceptsOrCancels) {
   struct Case {
     const char* how;  // "ok", "esc", "ne"
@@ -159,7 +162,7 @@ TEST_F(FormPklTest, ExecuteAcceptsOrCancels) {
     EXPECT_EQ(seen, "10");
     EXPECT_EQ(DG->Pkl[2][Kat_LIN], c.stored ? 700 : 10);
     EXPECT_EQ(DG->ImaPromene, c.stored ? 1 : 0);
-    EXPECT_EQ(DG->IgreTek[0].Fnd[Kat_LIN], c.stored ? 999 : 100);
+    EXPECT_EQ(DG->IgreTek[0].Fnd[Kat_LIN], 999);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
   EXPECT_TRUE(boxes_.shown.empty());

@@ -35,10 +35,15 @@ class PklCheckStoreTest : public testsupport::TivarroTest {
   }
 };
 
+// The bingo field shows the operator's own bingo gift, not Pkl's bingo entry, which also holds the
+// bingo guarantee.
 TEST_F(PklCheckStoreTest, TextsShowTheRoundsGifts) {
-  const std::int32_t gifts[] = {150, 7, 0, -20, 999999};
-  for (int k = Kat_LIN; k <= Kat_BIN; ++k) DG->Pkl[3][k] = gifts[k - Kat_LIN];
-  DG->Pkl[2][Kat_LIN] = 5;  // another round's gift is not shown
+  const std::int32_t gifts[] = {150, 7, 0, -20};
+  for (int k = Kat_LIN; k < Kat_BIN; ++k) DG->Pkl[3][k] = gifts[k - Kat_LIN];
+  DG->Pkl[3][Kat_BIN] = 1350;  // the guarantee 350 plus the gift
+  DG->BinGift[3] = 999999;
+  DG->Pkl[2][Kat_LIN] = 5;  // another round's gifts are not shown
+  DG->BinGift[2] = 6;
   TPKLTexts t;
   PKL_RecordToTexts(t);
   EXPECT_EQ(t[Kat_LIN], "150");
@@ -50,6 +55,7 @@ TEST_F(PklCheckStoreTest, TextsShowTheRoundsGifts) {
   const TPKL before = DG->Pkl[3];
   EXPECT_TRUE(DBoxPKL_Validate(t));
   EXPECT_EQ(0, std::memcmp(&before, &DG->Pkl[3], sizeof(TPKL)));
+  EXPECT_EQ(DG->BinGift[3], 999999);
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
@@ -74,32 +80,39 @@ TEST_F(PklCheckStoreTest, RangeCheckNamesTheFirstWrongFieldAndStoresNothing) {
     SCOPED_TRACE(c.t[Kat_LIN] + "/" + c.t[Kat_LnM] + "/" + c.t[Kat_LN2] + "/" + c.t[Kat_BON] + "/" + c.t[Kat_BIN]);
     boxes_.Clear();
     for (int k = Kat_LIN; k <= Kat_BIN; ++k) DG->Pkl[3][k] = 77;
+    DG->BinGift[3] = 88;
     const bool ok = DBoxPKL_Validate(c.t);
     EXPECT_EQ(ok, c.field == nullptr);
     if (ok) {
       EXPECT_TRUE(boxes_.shown.empty());
-      for (int k = Kat_LIN; k <= Kat_BIN; ++k) EXPECT_EQ(DG->Pkl[3][k], std::stoi(c.t[k])) << k;
+      for (int k = Kat_LIN; k < Kat_BIN; ++k) EXPECT_EQ(DG->Pkl[3][k], std::stoi(c.t[k])) << k;
+      EXPECT_EQ(DG->BinGift[3], std::stoi(c.t[Kat_BIN]));
+      EXPECT_EQ(DG->Pkl[3][Kat_BIN], 77);  // the recalculation's, until it runs
     } else {
       ASSERT_EQ(boxes_.shown.size(), 1u);
       EXPECT_EQ(boxes_.shown[0].text, std::string("POGRESAN UNOS\r\n") + c.field);
       for (int k = Kat_LIN; k <= Kat_BIN; ++k) EXPECT_EQ(DG->Pkl[3][k], 77) << k;
+      EXPECT_EQ(DG->BinGift[3], 88);
     }
   }
   EXPECT_EQ(DG->ImaPromene, 0);  // the check alone never asks for a recalculation
 }
 
-TEST_F(PklCheckStoreTest, AcceptSetsTheRefreshFlagCancelReturnsTheFundsInForceToTheBackup) {
+// A cancel leaves the rules and funds in force as they are (they may hold what F1 set for the
+// running round); only an accept asks for the recalculation.
+TEST_F(PklCheckStoreTest, AcceptSetsTheRefreshFlagCancelChangesNothing) {
   DG->IgreBak[0].Fnd[Kat_LIN] = 100;
   DG->IgreTek[0].Fnd[Kat_LIN] = 900;
+  DG->IgreTek[0].Cen = 35;
   DG->Pkl[3][Kat_LIN] = 40;
+  const auto tek = DG->IgreTek;
   DBoxPKL_Finish(false);
-  EXPECT_EQ(DG->IgreTek[0].Fnd[Kat_LIN], 100);
+  EXPECT_EQ(0, std::memcmp(&tek, &DG->IgreTek, sizeof(tek)));
   EXPECT_EQ(DG->Pkl[3][Kat_LIN], 40);
   EXPECT_EQ(DG->ImaPromene, 0);
-  DG->IgreTek[0].Fnd[Kat_LIN] = 900;
   DBoxPKL_Finish(true);
   EXPECT_EQ(DG->ImaPromene, 1);
-  EXPECT_EQ(DG->IgreTek[0].Fnd[Kat_LIN], 900);  // the recalculation rebuilds it
+  EXPECT_EQ(0, std::memcmp(&tek, &DG->IgreTek, sizeof(tek)));  // the recalculation rebuilds the funds
 }
 
 // Backup fund + the round's part + the round's gift is the fund in force after a recalculation.
