@@ -6,22 +6,28 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_faults.h"
 #include "platform/win_path.h"
 
 namespace plat {
 namespace {
 
+// ReplaceFile's temporary files: the target's name, this mark and six characters of mkstemp.
+constexpr char kTempMark[] = ".tmp-";
+constexpr std::size_t kTempUnique = 6;
+
 bool StatOf(std::string_view winPath, struct stat& st) { return stat(HostPath(winPath).c_str(), &st) == 0; }
 
-bool WriteAll(int fd, const void* data, std::size_t size) {
+bool WriteAll(int fd, const std::string& host, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
-    ssize_t n = write(fd, p, size);
+    ssize_t n = FileSys_Write(fd, host, p, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -67,9 +73,10 @@ bool ReadAll(std::string_view winPath, Buffer& out) {
 
 bool WriteWithFlags(std::string_view winPath, int flags, const void* data, std::size_t size) {
   // Non-blocking: a FIFO in a file's place fails at once instead of waiting for a reader.
-  int fd = open(HostPath(winPath).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags, 0666);
+  const std::string host = HostPath(winPath);
+  int fd = FileSys_Open(host, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags, 0666);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, data, size);
+  bool ok = WriteAll(fd, host, data, size);
   return close(fd) == 0 && ok;
 }
 
@@ -90,6 +97,17 @@ mode_t NewFileMode() {
     std::fclose(f);
   }
   return 0666 & ~mask;
+}
+
+// name + ".tmp-" + six letters or digits, as mkstemp makes them.
+bool IsReplaceTemp(const std::string& name) {
+  const std::size_t mark = std::strlen(kTempMark);
+  if (name.size() <= mark + kTempUnique) return false;
+  const std::size_t at = name.size() - kTempUnique - mark;
+  if (name.compare(at, mark, kTempMark) != 0) return false;
+  for (std::size_t i = name.size() - kTempUnique; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
 }
 
 }  // namespace
@@ -116,7 +134,7 @@ std::int64_t FileSize(std::string_view winPath) {
 }
 
 bool MakeFolder(std::string_view winPath) {
-  mkdir(HostPath(winPath).c_str(), 0777);
+  FileSys_MakeFolder(HostPath(winPath), 0777);
   return FolderExists(winPath);
 }
 
@@ -137,22 +155,22 @@ bool AppendText(std::string_view winPath, std::string_view text) {
 bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
   std::string host = HostPath(winPath);
   std::string folder = FolderOf(host);
-  std::string temp = host + ".tmp-XXXXXX";
-  int fd = mkstemp(temp.data());
+  std::string temp = host + kTempMark + "XXXXXX";
+  int fd = FileSys_MakeTemp(temp);
   if (fd < 0) return false;
   struct stat old;
   mode_t mode = stat(host.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, data, size) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, temp, data, size) && FileSys_Flush(fd, temp) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), host.c_str()) == 0;
+  if (ok) ok = FileSys_Rename(temp, host) == 0;
   if (!ok) {
-    unlink(temp.c_str());
+    FileSys_Remove(temp);
     return false;
   }
   // The rename itself must survive a power cut too.
   int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    fsync(dir);
+    FileSys_Flush(dir, folder);
     close(dir);
   }
   return true;
@@ -160,12 +178,22 @@ bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
 
 bool CreateEmptyFile(std::string_view winPath) { return WriteFile(winPath, nullptr, 0); }
 
-bool DeleteFile(std::string_view winPath) { return unlink(HostPath(winPath).c_str()) == 0; }
+bool DeleteFile(std::string_view winPath) { return FileSys_Remove(HostPath(winPath)) == 0; }
 
 bool CopyFile(std::string_view fromWin, std::string_view toWin) {
   std::vector<std::uint8_t> data;
   if (!FileExists(fromWin) || !ReadFile(fromWin, data)) return false;
   return WriteFile(toWin, data.data(), data.size());
+}
+
+std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder) {
+  std::vector<std::string> removed;
+  const std::string host = HostPath(winFolder);
+  for (const DirEntry& e : ListFolder(winFolder)) {
+    if (!e.isFile || !IsReplaceTemp(e.name)) continue;
+    if (FileSys_Remove(host + "/" + e.name) == 0) removed.push_back(e.name);
+  }
+  return removed;
 }
 
 std::vector<DirEntry> ListFolder(std::string_view winFolder) {

@@ -1,4 +1,5 @@
-// File and folder operations on Windows-form paths. Every call maps its path with HostPath.
+// File and folder operations on Windows-form paths. Every call maps its path with HostPath, and
+// every change it makes to the disk passes the fault seam of platform/file_faults.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -28,6 +29,9 @@ bool AppendText(std::string_view winPath, std::string_view text);
 
 // Atomic replacement: temporary file in the same folder, flushed, renamed over the old one.
 bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size);
+// Removes the temporary files that a replacement cut short by a kill left in the folder (plain
+// files named as ReplaceFile names them); the names removed.
+std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder);
 
 bool CreateEmptyFile(std::string_view winPath);  // an existing file is cut to 0 bytes
 bool DeleteFile(std::string_view winPath);       // true when it existed and was erased

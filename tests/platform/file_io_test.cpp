@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/city_file.h"
@@ -31,26 +29,14 @@
 #include "platform/scripted_serial_port.h"
 #include "voice/audio_settings.h"
 #include "voice/voice_globals.h"
+#include "file_io_fixture.h"
 #include "support/fifo_guard.h"
-#include "support/fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileIoTest : public testsupport::TivarroTest {
- protected:
-  void SetUp() override {
-    TivarroTest::SetUp();
-    MakeInstallFolders();
-  }
-  std::string HostText(const std::string& rel) const {
-    std::ifstream in(root_ + "/" + rel, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-};
+using platformtest::FileIoTest;
 
 TEST_F(FileIoTest, WriteReadAppendAndSizeThroughWindowsPaths) {
   EXPECT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\a.txt", "abc"));

@@ -5,6 +5,7 @@
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "link/link_globals.h"
+#include "platform/file_faults.h"
 #include "report/report_globals.h"
 #include "support/fixture.h"
 #include "voice/voice_globals.h"
@@ -20,6 +21,7 @@ void ResetAllGlobals() {
   Link_ResetGlobals();
   Voice_ResetGlobals();
   Report_ResetGlobals();
+  plat::FileFaults_Reset();
 }
 
 }  // namespace testsupport
