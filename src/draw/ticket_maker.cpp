@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "draw/ticket_card.h"
+
 namespace {
 
 constexpr int kPaperCols = 9;
@@ -124,7 +126,7 @@ void MakeStrip(Rng& rng, std::array<TTiket, TkMaker_StripLen>& strip) {
 
 }  // namespace
 
-int TkMaker_Column(std::uint8_t n) { return n >= 80 ? kPaperCols - 1 : n / 10; }
+int TkMaker_Column(std::uint8_t n) { return TkCard_Column(n) - 1; }
 
 std::vector<TTiket> TkMaker_Make(std::uint32_t count, std::uint64_t seed) {
   std::vector<TTiket> out;

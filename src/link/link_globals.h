@@ -56,6 +56,7 @@ struct TComPort_Timer_Rec {
   std::int32_t nAltS = 0;              // an Alt-S pulse is requested
   std::uint8_t pAsync = 0;             // an asynchronous write request is held until its transmit-empty
   std::uint8_t bPortDown = 0;          // the port would not open or was lost; logged once until it opens
+  std::uint8_t bAltPending = 0;        // cleared when a ticket window ends; the cycle does not read it
 };
 
 extern std::uint8_t nProtokol;    // board protocol 0..9

@@ -20,6 +20,7 @@
 #include "day/day_globals.h"
 #include "day/game_names.h"
 #include "draw/board_ball_list.h"
+#include "draw/ticket_check.h"
 #include "link/link_globals.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -29,11 +30,13 @@
 #include "ui/ball_field.h"
 #include "ui/dialog_keys.h"
 #include "ui/form_life.h"
+#include "ui/form_tk.h"
 #include "ui/main_refresh.h"
 #include "ui/main_timer.h"
 #include "ui/menu_state.h"
 #include "ui/number_board.h"
 #include "ui/ranking_view.h"
+#include "ui/ticket_tables.h"
 #include "ui/tivarro_application.h"
 #include "voice/audio_settings.h"
 #include "voice/sound_play.h"
@@ -119,8 +122,11 @@ void TFormBingo::FormCreate() {
     inIdle = false;
   });
   qApp->installEventFilter(this);
-  // 2. The number board (the small ticket views come with their own unit).
+  // 2. The number board and the three small ticket views; a checked ticket is shown in the ticket
+  // window.
   uTableCIF_Ini(C("CIF_Panel"), [this](int ball) { CIF_PanelClick(ball); });
+  uTableTK3_Ini(C("Panel_TK3"));
+  uGameChk_SetShowTK(&uGraf_TK);
   // 3. to 5. "RUN ", the application start, the command core's start.
   FormBingo_LogRun();
   AppBegin_Start();
@@ -147,6 +153,8 @@ TFormBingo::~TFormBingo() {
   disconnect(idle_);
   qApp->removeEventFilter(this);
   uTableCIF_Fin();
+  uTableTK3_Fin();
+  uGameChk_SetShowTK(nullptr);
   try {
     uIzvlW_Fin();
     AppBegin_Stop();
@@ -270,6 +278,7 @@ void TFormBingo::acSettings_MainTimer_OnTimerExecute() {
   MainTimer_Advance();
   acFile_MainRefresh_Color(*this);
   uTableCIF_PaintAll();
+  if (CFG.Panel_SPY != 0) uTableTK3_Mark();
   PlaySnd_Replay();  // after every repaint of the tick, the small tickets' marks included
   MainTimer_NewDay();
 }

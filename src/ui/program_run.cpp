@@ -8,7 +8,9 @@
 #include "ui/form_f1.h"
 #include "ui/form_pkl.h"
 #include "ui/form_pro.h"
+#include "ui/form_tk.h"
 #include "ui/tivarro_application.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
@@ -16,7 +18,10 @@ int RunWindows(TApplication& app, bool serveOthers) {
   app.setApplicationName(cApp_Title);
   auto form = std::make_unique<TFormBingo>();
   // The program block's hidden dialogs, in the order of creation after the main window; their
-  // creation handlers act on the day record that the main window's start has loaded.
+  // creation handlers act on the day record that the main window's start has loaded. The ticket
+  // window's timer raises the drum's graphic-check flag for the first ticks of the run.
+  FormTK_nTK = 0;
+  auto formTK = std::make_unique<TFormTK>();
   FormF1_CreateHidden();
   auto formPro = std::make_unique<TFormPRO>();
   auto formPkl = std::make_unique<TFormPKL>();
@@ -34,6 +39,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   formPkl.reset();
   formPro.reset();  // the dialogs go before the main window
   FormF1_FreeHidden();
+  formTK.reset();
   form.reset();  // the destruction sequence: stop, INI file, "END "
   return rc;
 }

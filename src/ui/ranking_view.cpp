@@ -19,6 +19,7 @@
 #include "ui/ac_core.h"
 #include "ui/form_bingo.h"
 #include "ui/main_refresh.h"
+#include "ui/ticket_tables.h"
 #include "voice/voice_globals.h"
 
 std::string sDobTk_Sel;
@@ -166,6 +167,7 @@ void acFile_MainRefresh_RL(TFormBingo& f) {
   if (QWidget* p = f.C("Panel_TK3")) p->setVisible(spy);
   const std::array<std::string, 3> texts = RankingView_SpyTexts();
   for (int l = 0; l < 3; ++l) MainRefresh_Text(f, MainRefresh_Name("StaticText_SPY_", l + 1), texts[l]);
+  if (spy) uTableTK3_Fill();
 }
 
 void acFile_MainRefresh_ChkListDobTk(TFormBingo& f) {

@@ -1,10 +1,19 @@
 // The global state of the operator interface, declared in one place. The main timer's interval,
 // tick counter and blink phase belong to the audio block (voice/voice_globals.h).
 #pragma once
+#include <cstdint>
 #include <string>
+
+class TMyComp_TK3;
 
 // The two characters the ball field hands to the sales dialog ("*n": only row n, "+n": focus on row n).
 extern std::string PRO_RowCmd;
+
+// The three small tickets on Panel_TK3 while the main window exists (ui/ticket_tables.h).
+extern TMyComp_TK3* TableTK3;
+
+// The ticket the next ticket window shows (0: none, as for the hidden window made at start).
+extern std::int32_t FormTK_nTK;
 
 // Back to the state at program entry (tests).
 void Ui_ResetGlobals();
