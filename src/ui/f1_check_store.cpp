@@ -92,9 +92,16 @@ constexpr TFundRule cFunds[] = {
     {&TF1Texts::JP5, 1, 5, THold::JP5},
 };
 
+// A jackpot value of another game type, held until the outcome is known.
+struct TJack {
+  bool typed = false;
+  std::int32_t v = 0;
+};
+
 // What the check holds until the outcome is known.
 struct THeld {
   std::int32_t jptPrc = 0;
+  RangeArray<TJack, VI_J3, VI_J1> jackMxL{}, jackFnd{};
   std::int32_t jptFnd = 0;
   std::int32_t ln1b = 0;
   std::int32_t sup = 0;
@@ -120,8 +127,8 @@ void CheckFields(const TF1Texts& t, int g, TVerdict& c, THeld& held) {
         T.MxL[f.k] = Ball(v);
         if (f.k == Kat_LnM) DG->IgreTek[VI_SL].MxL[Kat_LIN] = Ball(v);
         break;
-      case TStore::JackMxL: DG->IgreTek[f.k].MxL[Kat_BON] = DG->IgreBak[f.k].MxL[Kat_BON] = Ball(v); break;
-      case TStore::JackFnd: DG->IgreTek[f.k].Fnd[Kat_BON] = DG->IgreBak[f.k].Fnd[Kat_BON] = v; break;
+      case TStore::JackMxL: held.jackMxL[f.k] = {true, Ball(v)}; break;
+      case TStore::JackFnd: held.jackFnd[f.k] = {true, v}; break;
       case TStore::Prc: T.Prc[f.k] = static_cast<std::uint8_t>(v); break;
       case TStore::JPTPrc: held.jptPrc = v; break;
     }
@@ -177,6 +184,12 @@ void StoreAccepted(int g, THeld& held) {
   }
   CFG.JPT_Prc[g] = static_cast<std::uint8_t>(held.jptPrc);
   CFG.JPT = held.jptFnd;
+  // The other game types' jackpots go into both tables: they are not put to the operator.
+  for (int j = VI_J3; j <= VI_J1; ++j) {
+    if (held.jackMxL[j].typed)
+      DG->IgreTek[j].MxL[Kat_BON] = DG->IgreBak[j].MxL[Kat_BON] = static_cast<std::uint8_t>(held.jackMxL[j].v);
+    if (held.jackFnd[j].typed) DG->IgreTek[j].Fnd[Kat_BON] = DG->IgreBak[j].Fnd[Kat_BON] = held.jackFnd[j].v;
+  }
   if (T.LN1b == 1) {
     SL.MxL[Kat_LIN] = T.MxL[Kat_LnM];
     T.MxL[Kat_LIN] = T.MxL[Kat_LnM];
@@ -336,7 +349,15 @@ bool F1_CheckAndStore(const TF1Texts& t) {
   return c.ok;
 }
 
-void F1_Cancel() { DG->IgreTek = DG->IgreBak; }
+TF1Opening F1_Open() { return DG ? TF1Opening{DG->IgreTek, DG->IgreBak} : TF1Opening{}; }
+
+void F1_Cancel(const TF1Opening& opening) {
+  TDG& d = *DG;
+  d.IgreTek = opening.Tek;
+  // Fund in force = backup + the round's part + its gift: a confirmed change of the backup moves it.
+  for (int g = 0; g < static_cast<int>(d.IgreTek.size()); ++g)
+    for (int k = Kat_LIN; k <= Kat_BIN; ++k) d.IgreTek[g].Fnd[k] += d.IgreBak[g].Fnd[k] - opening.Bak[g].Fnd[k];
+}
 
 void F1_Close() {
   CFG.ShowTablLast = 1;

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "day/day_record.h"
+
 // The texts of the dialog's edits: shown by the dialog, taken by "&DA".
 struct TF1Texts {
   std::string CEN;
@@ -35,10 +37,22 @@ void F1_StoreLimitAndGB(const TF1Texts& t);
 // Checks every field against its range and stores what it accepts, names the first wrong field
 // in one box, then puts each fund change and the J3 floor raise to the operator; only confirmed
 // changes reach IgreBak, and only a fund written from its text counts as changed (one the check
-// did not reach still holds the recalculation's fund in force). True when every field was accepted.
+// did not reach still holds the recalculation's fund in force). The other game types' jackpots
+// (J1 to J3 maximum balls and funds) are stored only when every field was accepted. True when
+// every field was accepted.
 bool F1_CheckAndStore(const TF1Texts& t);
 
-// "&NE" and Esc: the table in force back from the backup (the game choice stays).
-void F1_Cancel();
+// The game-type tables as the dialog found them when it opened.
+struct TF1Opening {
+  decltype(TDG::IgreTek) Tek{};
+  decltype(TDG::IgreBak) Bak{};
+};
+// Taken when the dialog opens, before it writes anything.
+TF1Opening F1_Open();
+// "&NE" and Esc: the table in force as it stood when the dialog opened (not the backup, which an
+// accepted F1 earlier in the round has left behind: its price and percentages stand with its
+// sales). A fund change confirmed into the backup while the dialog was open is kept in the fund in
+// force as well. The game choice stays.
+void F1_Cancel(const TF1Opening& opening);
 // Every close of the dialog: the table of the last round is shown next, the last round itself not.
 void F1_Close();

@@ -77,7 +77,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-TFormF1::TFormF1(QWidget* parent) : QDialog(parent) {
+TFormF1::TFormF1(QWidget* parent) : QDialog(parent), opening_(F1_Open()) {
   setObjectName("FormF1");
   setWindowTitle("NOVO KOLO");
   BuildLayout();
@@ -297,7 +297,7 @@ void TFormF1::cmdOKClick() {
 }
 
 void TFormF1::cmdCancelClick() {
-  F1_Cancel();
+  F1_Cancel(opening_);
   done(Rejected);
 }
 

@@ -1,7 +1,7 @@
 // TFormF1, the new-round dialog "NOVO KOLO": the game type of the round and the rules and funds of
 // that game type, worked on the day record directly. "&DA" hands its texts to F1_CheckAndStore and,
 // when they are accepted, the sales dialog follows; "&NE" and Esc bring the table in force back
-// from its backup.
+// as it stood when the dialog opened.
 #pragma once
 #include <QDialog>
 #include <QString>
@@ -57,6 +57,7 @@ class TFormF1 : public QDialog {
     int take;
   };
   std::vector<TBound> bound_;  // in the order Refresh_Values fills them
+  TF1Opening opening_;         // what "&NE" and Esc give back
   QLabel* title_ = nullptr;
   QComboBox* vi_ = nullptr;
   QListWidget* vi1_ = nullptr;

@@ -495,6 +495,7 @@ TEST_F(F1CheckTest, LimitAndGBStoredBeforeTheCheck) {
 }
 
 TEST_F(F1CheckTest, GameChoiceAtOnceAndCancelKeepsIt) {
+  const TF1Opening opening = F1_Open();
   T().Cen = 999;
   F1_SetVI(3);  // position 3: game type 8
   EXPECT_EQ(DG->KoloTek.VI, 8);
@@ -504,14 +505,72 @@ TEST_F(F1CheckTest, GameChoiceAtOnceAndCancelKeepsIt) {
   F1_SetVI(-1);  // no entry selected
   F1_SetVI(12);
   EXPECT_EQ(DG->KoloTek.VI, 8);
-  F1_Cancel();
+  F1_Cancel(opening);
   EXPECT_EQ(T().Cen, 120);
-  EXPECT_EQ(std::memcmp(&DG->IgreTek, &DG->IgreBak, sizeof DG->IgreTek), 0);
+  EXPECT_EQ(std::memcmp(&DG->IgreTek, &opening.Tek, sizeof DG->IgreTek), 0);
   EXPECT_EQ(DG->KoloTek.VI, 8);
   CFG.ShowLast = 1;
   F1_Close();
   EXPECT_EQ(CFG.ShowTablLast, 1);
   EXPECT_EQ(CFG.ShowLast, 0);
+}
+
+// A cancel gives back the rules as the dialog found them, not the backup: the price and
+// percentages an accepted F1 stored earlier in the round stand with that round's sales.
+TEST_F(F1CheckTest, CancelGivesBackTheRulesAsTheDialogOpened) {
+  EXPECT_TRUE(F1_CheckAndStore(With({{&TF1Texts::CEN, "60"}, {&TF1Texts::LinPrc, "12"}})));
+  DG->KoloTek.Kat[Kat_PRO] = 1200;
+  Play(G);  // F1 again
+  const TF1Opening opening = F1_Open();
+  EXPECT_FALSE(F1_CheckAndStore(With({{&TF1Texts::CEN, "75"}, {&TF1Texts::BinPrc, "999"}})));
+  EXPECT_EQ(T().Cen, 75);  // written while checked
+  F1_Cancel(opening);
+  EXPECT_EQ(T().Cen, 60);
+  EXPECT_EQ(T().Prc[Kat_LIN], 12);
+  EXPECT_EQ(B().Cen, 120);  // the backup was never the rules of this round
+}
+
+// A fund change confirmed into the backup by a refused check is kept by the cancel: the fund in
+// force moves with its backup, the rest goes back.
+TEST_F(F1CheckTest, CancelKeepsAFundConfirmedIntoTheBackup) {
+  T().Fnd[Kat_LIN] = 130;  // backup 100 + this round's part 30
+  Play(G);
+  const TF1Opening opening = F1_Open();
+  // The fields pass, SUP is refused: the fund question still comes, and a yes is kept.
+  Answer({true});
+  EXPECT_FALSE(F1_CheckAndStore(With({{&TF1Texts::SUP, "7"}, {&TF1Texts::LinFND, "250"}})));
+  EXPECT_EQ(Texts().front(), Refused(cFundsRefused));
+  EXPECT_EQ(B().Fnd[Kat_LIN], 250);  // confirmed
+  F1_Cancel(opening);
+  EXPECT_EQ(T().Fnd[Kat_LIN], 280);  // 250 + the part 30
+  EXPECT_EQ(T().Fnd[Kat_BON], 500);
+  EXPECT_EQ(T().Cen, 120);
+}
+
+// The other game types' jackpots are stored only by a check that accepts every field.
+TEST_F(F1CheckTest, RefusedCheckStoresNoJackpotValue) {
+  const auto tek = DG->IgreTek;
+  const auto bak = DG->IgreBak;
+  const TF1Opening opening = F1_Open();
+  const TF1Texts t = With({{&TF1Texts::JP1MxL, "50"}, {&TF1Texts::JP2FND, "1234"}, {&TF1Texts::JP3MxL, "33"},
+                           {&TF1Texts::JP3FND, "9"}, {&TF1Texts::CEN, ""}});
+  EXPECT_FALSE(F1_CheckAndStore(t));
+  for (int j : {VI_J1, VI_J2, VI_J3}) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(T(j).MxL[Kat_BON], tek[j].MxL[Kat_BON]);
+    EXPECT_EQ(T(j).Fnd[Kat_BON], tek[j].Fnd[Kat_BON]);
+    EXPECT_EQ(B(j).MxL[Kat_BON], bak[j].MxL[Kat_BON]);
+    EXPECT_EQ(B(j).Fnd[Kat_BON], bak[j].Fnd[Kat_BON]);
+  }
+  F1_Cancel(opening);
+  EXPECT_EQ(std::memcmp(&DG->IgreBak, &bak, sizeof bak), 0);
+  // Corrected and accepted: now they are stored, in both tables.
+  boxes_.Clear();
+  EXPECT_TRUE(F1_CheckAndStore(With({{&TF1Texts::JP1MxL, "50"}, {&TF1Texts::JP2FND, "1234"}})));
+  EXPECT_EQ(B(VI_J1).MxL[Kat_BON], 50);
+  EXPECT_EQ(T(VI_J1).MxL[Kat_BON], 50);
+  EXPECT_EQ(B(VI_J2).Fnd[Kat_BON], 1234);
+  EXPECT_EQ(T(VI_J2).Fnd[Kat_BON], 1234);
 }
 
 }  // namespace

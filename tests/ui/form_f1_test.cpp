@@ -13,10 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/config_record.h"
+#include "day/day_files.h"
 #include "day/day_globals.h"
 #include "day/game_names.h"
 #include "platform/qt/qt_text.h"
@@ -276,11 +278,11 @@ struct TModalAnswer {
 
 TEST_F(FormF1Test, ShowModalLeadsIntoTheSalesDialogOnlyWhenAccepted) {
   TModalAnswer no{false, {}};
-  DG->IgreTek[G].Cen = 555;
+  DG->IgreTek[G].Cen = 555;  // as an accepted F1 earlier in the round left it
   no.Start();
   FormF1_ShowModal();
   EXPECT_EQ(no.seen, std::vector<std::string>{"FormF1"});
-  EXPECT_EQ(DG->IgreTek[G].Cen, 120);
+  EXPECT_EQ(DG->IgreTek[G].Cen, 555);  // "&NE" gives back what the dialog found
 
   TModalAnswer yes{true, {}};
   yes.Start();
@@ -303,13 +305,14 @@ TEST_F(FormF1Test, HiddenInstanceCouplesTheGameTypeAtStart) {
 
 namespace {
 
-// F1 in the main window opens the dialog through the command core; "&NE" brings the rules back.
+// F1 in the main window opens the dialog through the command core; "&NE" brings the rules back
+// as the dialog found them.
 TEST_F(FormF1Test, F1OfTheMainWindowOpensTheDialog) {
   TFormBingo& main = Form();
   const int g = DG->KoloTek.VI;
-  const std::int32_t cen = DG->IgreBak[g].Cen;
-  DG->IgreTek[g].Cen = cen + 1;
+  const std::int32_t cen = DG->IgreTek[g].Cen;
   TModalAnswer no{false, {}};
+  QTimer::singleShot(5, [g] { DG->IgreTek[g].Cen += 7; });  // written while the dialog is open
   no.Start();
   QAction* f1 = main.ActionList().Action("acKolo_New");
   ASSERT_NE(f1, nullptr);
@@ -318,6 +321,69 @@ TEST_F(FormF1Test, F1OfTheMainWindowOpensTheDialog) {
   EXPECT_EQ(no.seen, std::vector<std::string>{"FormF1"});
   EXPECT_EQ(DG->IgreTek[g].Cen, cen);
   EXPECT_NE(DailyLog().find("F1 -    "), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs one step on each modal window as it opens, in order.
+struct TModalSteps {
+  std::vector<std::function<void(QWidget*)>> steps;
+  std::size_t next = 0;
+  void Start() {
+    QTimer::singleShot(10, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (next >= steps.size()) return;
+      if (!w || w->property("stepDone").toBool()) return Start();
+      w->setProperty("stepDone", true);
+      steps[next++](w);
+      Start();
+    });
+  }
+};
+
+void Click(QWidget* w, const char* button) { w->findChild<QPushButton*>(button)->click(); }
+void SetEdit(QWidget* w, const char* name, const char* text) { w->findChild<QLineEdit*>(name)->setText(text); }
+
+// Price 60 accepted with F1 and 1200 tickets sold; F1 again and Esc: the round keeps its price,
+// its payments and its prizes, in memory and in the day file the next tick saves.
+TEST_F(FormF1Test, EscAfterAnAcceptedF1KeepsThePrice) {
+  TFormBingo& main = Form();
+  const int g = DG->KoloTek.VI;
+  QAction* f1 = main.ActionList().Action("acKolo_New");
+  TModalSteps first;
+  first.steps = {[](QWidget* w) {
+                   SetEdit(w, "EditCEN", "60");
+                   Click(w, "cmdOK");
+                 },
+                 [](QWidget* w) {
+                   SetEdit(w, "LabelPROSer1", "1");
+                   SetEdit(w, "LabelPROPoc1", "1");
+                   SetEdit(w, "LabelPROEnd1", "1201");
+                   Click(w, "cmdOK");
+                 }};
+  first.Start();
+  f1->trigger();
+  ASSERT_EQ(first.next, 2u);
+  main.acSettings_MainTimer_OnTimerExecute();
+  ASSERT_EQ(DG->KoloTek.Kat[Kat_PRO], 1200);
+  ASSERT_EQ(DG->IgreTek[g].Cen, 60);
+  const std::int32_t upl = DG->KoloTek.Kat[Kat_UPL];
+  ASSERT_GT(upl, 0);
+
+  TModalSteps esc;
+  esc.steps = {[](QWidget* w) { Type(w->findChild<QLineEdit*>("EditCEN"), "\x1b"); }};
+  esc.Start();
+  f1->trigger();
+  ASSERT_EQ(esc.next, 1u);
+  main.acSettings_MainTimer_OnTimerExecute();  // recalculates and saves
+  EXPECT_EQ(DG->IgreTek[g].Cen, 60);
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_UPL], upl);
+  DG->IgreTek[g].Cen = 0;
+  ASSERT_TRUE(DG_LoadDay());
+  EXPECT_EQ(DG->IgreTek[g].Cen, 60);
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_UPL], upl);
 }
 
 }  // namespace
