@@ -25,6 +25,7 @@ void TkBase_Create() {
   TTiket* tiket = BazaTik->Tiket;
   std::memset(static_cast<void*>(BazaTik), 0, sizeof(TTkBase));
   BazaTik->Tiket = tiket;
+  BazaTik->Loaded = TkB_None;
   std::memset(static_cast<void*>(tiket), 0, sizeof(TTiket) * (TkB_Max + 1));
 }
 
@@ -50,6 +51,7 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
   if (!ok) return;
   std::vector<std::uint8_t> image;
   std::size_t count = 0;
+  bool replaced = false;
   if (!plat::ReadFile(File_TkB[b], image)) {
     ok = false;
     Log_ErrorBoth(kBadBase);
@@ -62,11 +64,20 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
       Log_ErrorBoth(kBadBase);
     } else {
       std::memcpy(static_cast<void*>(&BazaTik->Tiket[1]), records, count * sizeof(TTiket));
+      replaced = count > 0;
     }
   }
   // A count beyond the capacity cannot be held whole: never complete.
   ok = ok && count == CFG.TkB_Cnt[b];
   CFG.TkB_Ok[b] = ok ? 1 : 0;
+  if (replaced) BazaTik->Loaded = ok ? b : TkB_None;
+}
+
+bool TkBase_EnsureLoaded(std::uint8_t b) {
+  if (BazaTik->Loaded == b && b < TkB_Bases) return true;
+  bool ok = false;
+  TkBase_LoadFile(b, ok);
+  return ok;
 }
 
 bool TkBase_Load() {

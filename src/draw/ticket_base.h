@@ -12,6 +12,8 @@ inline constexpr int Tk_Rows = 3;
 inline constexpr int Tk_Cols = 5;
 inline constexpr int Tk_Cells = Tk_Rows * Tk_Cols;
 inline constexpr std::uint8_t Tk_MaxNum = 90;
+// TTkBase::Loaded when the records hold no base whole.
+inline constexpr std::uint8_t TkB_None = 0xFF;
 
 // One ticket, also one record of a base file: three rows of five, row by row; 0 is an empty cell.
 struct TTiket {
@@ -33,6 +35,7 @@ struct TTkBase {
   std::uint8_t Prodat[TkB_Max + 1];  // 1 when sold in the current round
   std::uint8_t Fali[TkB_Max + 1];    // numbers still missing, 0..15
   std::uint16_t TK;                  // the ticket chosen for a check or a view
+  std::uint8_t Loaded;               // the base whose tickets the records hold whole, or TkB_None
 };
 
 // Allocates the block (zero-filled) and the ticket records (zero-filled as well, so a missing or
@@ -47,7 +50,10 @@ std::uint16_t TkBase_Count(std::uint8_t b);
 
 // Reads base b's file into the ticket records; sets CFG.TkB_Ok[b] unless the file is missing.
 // A file with a number above 90 in a record it would read is refused whole: nothing is replaced.
+// Loaded becomes b when the base was read whole, TkB_None when records were replaced but not all.
 void TkBase_LoadFile(std::uint8_t b, bool& ok);
+// Loads base b unless its tickets are already in memory; true when they are there afterwards.
+bool TkBase_EnsureLoaded(std::uint8_t b);
 // The day-start step: loads the base DG.TkB with its three daily-log entries; returns ok.
 bool TkBase_Load();
 

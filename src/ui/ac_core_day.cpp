@@ -14,6 +14,7 @@
 #include "day/game_names.h"
 #include "day/round_engine.h"
 #include "draw/draw_globals.h"
+#include "draw/sold_runs.h"
 #include "draw/ticket_base.h"
 #include "draw/ticket_check.h"
 #include "draw/ticket_stats.h"
@@ -59,13 +60,6 @@ std::string DayKeyOf(const std::string& chosen) {
   return name;
 }
 
-// Loads base b into the ticket base; false when its file cannot be taken whole.
-bool LoadBase(std::uint8_t b) {
-  bool ok = false;
-  TkBase_LoadFile(b, ok);
-  return ok;
-}
-
 }  // namespace
 
 void AcCore_Dan_DGNew() {
@@ -88,9 +82,15 @@ bool AcCore_Dan_DGOpenFile(const std::string& chosen) {
   // day file that is not the day in memory.
   const std::string previous = sDayKey;
   sDayKey = key;
-  if (DG_LoadDay()) return true;
-  sDayKey = previous;
-  return false;
+  if (!DG_LoadDay()) {
+    sDayKey = previous;
+    return false;
+  }
+  // The opened day's tickets and its sold runs, recalculated and redrawn at the next tick.
+  TkBase_EnsureLoaded(DG->TkB);
+  Intervl_Refresh();
+  Refresh();
+  return true;
 }
 
 void AcCore_Dan_DGReport() {
@@ -179,17 +179,16 @@ void AcCore_BazaTk_TkB_Change(int v) {
   Log_Cmd("TK B = " + std::to_string(b));
   uTicketsW_Base(b);
   TDG& d = *DG;
-  // The tickets in memory are those of the base in play (loaded at the start and by this command);
-  // a base whose last load failed is read again.
-  const bool reload = b != d.TkB || CFG.TkB_Ok[b] == 0;
+  const std::uint8_t inPlay = d.TkB;
   d.TkB = b;
-  if (reload && !LoadBase(b)) {
+  if (!TkBase_EnsureLoaded(b)) {
     d.TkB = d.KoloLast.TkB;
     // The failed load may have replaced some tickets: bring the fallback base back whole.
-    if (d.TkB != b) LoadBase(d.TkB);
+    if (d.TkB != b) TkBase_EnsureLoaded(d.TkB);
   }
-  if (d.BrLop == 0 && d.TkB < TkB_Bases) {
-    // The round's sales start where the base last stopped: nothing sold yet.
+  // A round's sales start where a newly chosen base last stopped; the base already in play keeps
+  // the runs it has sold.
+  if (d.BrLop == 0 && d.TkB < TkB_Bases && d.TkB != inPlay) {
     TPROBlok& p = d.KoloTek.ProBlok;
     const TPROBlok& last = d.PROTkB[d.TkB];
     for (int s = 0; s < PRO_Sellers; ++s) {

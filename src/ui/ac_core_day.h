@@ -11,7 +11,8 @@ void AcCore_Dan_DGNew();
 // The day file to drive A:.
 void AcCore_Dan_DGSaveFDD();
 // The old day file chosen in the window's file dialog (a host or Windows path): its name, lower case,
-// becomes the day key and that day is loaded from the day-file folder; false when it cannot be.
+// becomes the day key and that day is loaded from the day-file folder, with its ticket base when
+// another is in memory and its sold runs; false when it cannot be (the day in memory stays).
 bool AcCore_Dan_DGOpenFile(const std::string& chosen);
 // F6: the day report, then the viewer on it. An input/output failure of the report is not caught.
 void AcCore_Dan_DGReport();

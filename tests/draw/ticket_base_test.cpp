@@ -13,6 +13,7 @@
 #include "draw/ticket_form.h"
 #include "draw/ticket_maker.h"
 #include "platform/file_io.h"
+#include "platform/win_path.h"
 #include "support/fixture.h"
 
 namespace {
@@ -180,6 +181,51 @@ TEST_F(TicketBaseTest, DayStartStepLogsThreeEntriesAlsoOnFailure) {
   std::string want;
   for (const char* digit : {"1 ", "0 "}) want += std::string(step).replace(step.find('%'), 1, digit);
   EXPECT_EQ(Text(kDailyLog), want);
+}
+
+}  // namespace
+
+namespace {
+
+// The base whose tickets the records hold, as every way a load can end leaves it, and a load that
+// is skipped when that base is already there.
+TEST_F(TicketBaseTest, TheBaseInMemoryIsRecorded) {
+  EXPECT_EQ(BazaTik->Loaded, TkB_None);
+  WriteBase(0, TkMaker_Make(kCount, 1));
+  WriteBase(1, TkMaker_Make(kCount, 2));
+  WriteBase(2, TkMaker_Make(kCount - 1, 3));  // short
+  auto bad = TkMaker_Make(kCount, 4);
+  bad[0].Num[0] = 91;
+  WriteBase(3, bad);
+  struct Case {
+    std::uint8_t base;
+    bool ok;
+    std::uint8_t loaded;
+  };
+  const Case cases[] = {
+      {0, true, 0},
+      {3, false, 0},         // refused whole: base 0 still there
+      {1, true, 1},
+      {2, false, TkB_None},  // read partly over base 1
+      {1, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.base));
+    bool ok = !c.ok;
+    TkBase_LoadFile(c.base, ok);
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(BazaTik->Loaded, c.loaded);
+  }
+  std::filesystem::remove(plat::HostPath(File_TkB[1]));
+  EXPECT_TRUE(TkBase_EnsureLoaded(1));  // there already: not read
+  bool ok = true;
+  TkBase_LoadFile(1, ok);  // gone: nothing replaced
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(BazaTik->Loaded, 1);
+  EXPECT_TRUE(TkBase_EnsureLoaded(0));
+  EXPECT_EQ(BazaTik->Loaded, 0);
+  EXPECT_FALSE(TkBase_EnsureLoaded(1));
+  EXPECT_FALSE(TkBase_EnsureLoaded(TkB_None));
 }
 
 }  // namespace

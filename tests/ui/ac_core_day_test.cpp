@@ -29,6 +29,7 @@
 #include "day/day_globals.h"
 #include "day/game_names.h"
 #include "draw/draw_globals.h"
+#include "draw/sold_runs.h"
 #include "draw/ticket_base.h"
 #include "draw/ticket_check_fixture.h"
 #include "link/link_globals.h"
@@ -225,7 +226,7 @@ TEST_F(AcCoreDayTest, OldDayFileThroughTheWindowsFileDialog) {
   EXPECT_EQ(seen, Strings{"OpenDialog1"});
   EXPECT_EQ(sDayKey, "261130b0");
   EXPECT_EQ(DG->Kolo, 12);
-  EXPECT_EQ(DG->ImaPromene, 0);
+  EXPECT_EQ(DG->ImaPromene, 1);  // the opened day is recalculated, saved and shown at the next tick
 }
 
 // The viewer started on the report: a script that writes the path it is given.
@@ -477,6 +478,54 @@ TEST_F(TicketBaseTest, AFileThatCannotBeLoadedFallsBackToThePreviousRoundsBase) 
   EXPECT_EQ(DG->TkB, 0);
   EXPECT_EQ(FirstCell(), 1);
   EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 100);
+}
+
+// Before the first ball, the base already in play is chosen again: its runs, sales and money stay,
+// also through the recalculation of the next tick; so does a choice that falls back to it.
+TEST_F(TicketBaseTest, TheBaseInPlayChosenAgainKeepsTheRuns) {
+  TPROBlok& p = DG->KoloTek.ProBlok;
+  p.Poc[0] = 1;
+  p.End[0] = 1201;
+  Intervl_Refresh();
+  ASSERT_EQ(DG->KoloTek.Kat[Kat_PRO], 1200);
+  const TPROBlok before = p;
+  for (const char* action : {"acOpcije_BazaTk_TkB_0", "acOpcije_BazaTk_TkB_3"}) {
+    SCOPED_TRACE(action);
+    Run(action);
+    EXPECT_EQ(DG->TkB, 0);
+    EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+    f_->acSettings_MainTimer_OnTimerExecute();
+    EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 1200);
+    EXPECT_EQ(p.End[0], 1201);
+  }
+}
+
+// DAN Open loads the ticket base of the day it opens when another base is in memory, and the
+// day's sold runs, so a check finds the day's own tickets.
+TEST_F(TicketBaseTest, OpenedDayBringsItsOwnTicketBase) {
+  const TDG mine = *DG;
+  DG->TkB = 1;
+  DG->KoloLast.TkB = 1;
+  DG->Kolo = 9;
+  TPROBlok& p = DG->KoloTek.ProBlok;
+  for (int s = 0; s < 6; ++s) p.Poc[s] = p.End[s] = 0;
+  p.Poc[0] = 1;
+  p.End[0] = 3;  // tickets 1 and 2 sold
+  DG_Write(Files_Join(cFold_Dg, "261129B0.DG"));
+  *DG = mine;
+  ASSERT_EQ(BazaTik->Loaded, 0);
+  ASSERT_TRUE(AcCore_Dan_DGOpenFile("261129B0.DG"));
+  EXPECT_EQ(DG->TkB, 1);
+  EXPECT_EQ(BazaTik->Loaded, 1);
+  EXPECT_EQ(FirstCell(), 11);  // base 1's first ticket
+  EXPECT_EQ(BazaTik->Prodat[1], 1);
+  EXPECT_EQ(BazaTik->Prodat[2], 1);
+  EXPECT_EQ(BazaTik->Prodat[3], 0);
+  EXPECT_EQ(DG->ImaPromene, 1);
+  // The same base again: not read again.
+  WriteBase(1, 44);
+  ASSERT_TRUE(AcCore_Dan_DGOpenFile("261129B0.DG"));
+  EXPECT_EQ(FirstCell(), 11);
 }
 
 TEST_F(TicketBaseTest, AfterTheFirstBallTheSalesBlockStays) {
