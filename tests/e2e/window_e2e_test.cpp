@@ -105,6 +105,27 @@ class WindowE2E : public ::testing::Test {
     EXPECT_FALSE(Focus(cMainTitle).empty()) << "no main window";
     return pid;
   }
+  // Ticket t of the base the day plays with, as the test wrote it.
+  TTiket BaseTicket(int t) const {
+    const char* names[4] = {"A1944.3x5", "A5952.3x5", "A2000.3x5", "A6000.3x5"};
+    const std::string base = ReadAll(bingo_ / "Arh/CfgW" / names[ReadDay().TkB % 4]);
+    TTiket tk{};
+    std::memcpy(&tk, base.data() + (t - 1) * sizeof(TTiket), sizeof tk);
+    return tk;
+  }
+  // The switch byte of the drum frame (frame 6, byte 3) in the consoles' frame file, now.
+  int DrumSwitches() const {
+    const std::string f = ReadAll(bingo_ / "Arh/Net/Frame.dat");
+    return f.size() == 480 ? static_cast<unsigned char>(f[5 * 48 + 2]) : -1;
+  }
+  // Whether a visible window's title matches, now.
+  bool Visible(const char* title) { return !Xdo({"search", "--onlyvisible", "--name", title}).empty(); }
+  std::string DailyLog() const {
+    std::string log;
+    for (const auto& e : fs::directory_iterator(bingo_ / "Arh/Log"))
+      if (e.path().extension() == ".Txt") log += ReadAll(e.path());
+    return log;
+  }
   fs::path DayFile() const {
     for (const auto& e : fs::directory_iterator(bingo_ / "Arh/Dg"))
       if (e.path().extension() == ".DG" && fs::file_size(e.path()) == sizeof(TDG)) return e.path();
@@ -178,9 +199,7 @@ TEST_F(WindowE2E, BallsTypedIntoASoldRoundReachTheFiles) {
   EXPECT_EQ(dg.Brisane[1], 7);
   EXPECT_EQ(dg.Kug, -7);
 
-  std::string log;
-  for (const auto& e : fs::directory_iterator(bingo_ / "Arh/Log"))
-    if (e.path().extension() == ".Txt") log += ReadAll(e.path());
+  const std::string log = DailyLog();
   const auto k7 = log.find("> K 7\r\n");
   const auto k12 = log.find("> K 12\r\n");
   const auto km7 = log.find("> K -7\r\n");
@@ -224,6 +243,50 @@ TEST_F(WindowE2E, SessionEndSignalsRunTheShutDownWithoutQuestions) {
     if (i == 0) SellRound();
   }
   EXPECT_EQ(ReadDay().BrLop, 1);  // the ball of the second run was kept
+}
+
+TEST_F(WindowE2E, F2OnAWinningTicketShowsTheTicketWindowUntilItClosesItself) {
+  const pid_t first = StartProgram();
+  ASSERT_EQ(Close(first), 0);
+  ASSERT_FALSE(DayFile().empty());
+  SellRound();
+
+  // The first row of ticket 1 drawn: ticket 1 has a line.
+  const TTiket tk = BaseTicket(1);
+  const pid_t run = StartProgram();
+  EXPECT_FALSE(Visible("^PROVERA TIKETA")) << "the ticket window of the start stays hidden";
+  for (int i = 0; i < 5; ++i) Ball(std::to_string(tk.Num[i]));
+  EXPECT_EQ(DrumSwitches() & 4, 0) << "the graphic-check flag of the start is down again";
+
+  Keys({"F2"});
+  ASSERT_FALSE(Focus("^Provera Tiketa$").empty()) << "no ticket box";
+  Keys({"ctrl+a", "BackSpace", "1", "Return"});
+  ASSERT_FALSE(Focus("^PROVERA TIKETA : 1$").empty()) << "no ticket window";
+  // It closes by itself after its 15 ticks of 200 ms.
+  bool closed = false, flagged = false;
+  for (int i = 0; i < 40 && !closed; ++i) {
+    flagged = flagged || (DrumSwitches() & 4) != 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    closed = !Visible("^PROVERA TIKETA");
+  }
+  EXPECT_TRUE(closed) << "the ticket window stayed";
+  EXPECT_TRUE(flagged) << "the drum frame of Frame.dat never carried the graphic-check flag";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_EQ(DrumSwitches() & 4, 0) << "the flag drops with the window";
+  ASSERT_FALSE(Focus("^Bingo$").empty()) << "no DRUGI TIKET ? box";
+  // No (the focused button), again until the box is gone: a key the box got too early is lost.
+  for (int i = 0; i < 10 && Visible("^Bingo$"); ++i) {
+    Focus("^Bingo$");
+    Keys({"Return"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  ASSERT_FALSE(Visible("^Bingo$"));
+  ASSERT_EQ(Close(run), 0);
+
+  const std::string log = DailyLog();
+  EXPECT_NE(log.find("TIKET -     1 000\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("TIKET -     1 100\r\n"), std::string::npos) << "the line confirmed";
+  EXPECT_EQ(ReadDay().bLin, 1);
 }
 
 }  // namespace
