@@ -14,6 +14,10 @@ class QTimer;
 class QCheckBox;
 class TKugEdit;
 class TKugUpDown;
+class TFormFrameKasa;
+class TFormFrameFND;
+class TFormFrameSUP;
+class TFormFrameJCK;
 
 class TFormBingo : public QMainWindow {
  public:
@@ -30,6 +34,11 @@ class TFormBingo : public QMainWindow {
   QTimer* MainTimer() const { return mainTimer_; }
   TKugEdit* KUG_Edit() const { return kugEdit_; }
   TKugUpDown* UpDownKugla() const { return upDown_; }
+  // The embedded money frames.
+  TFormFrameKasa* Form_Frame_Kasa() const { return frameKasa_; }
+  TFormFrameFND* Form_Frame_FND() const { return frameFND_; }
+  TFormFrameSUP* Form_Frame_SUP() const { return frameSUP_; }
+  TFormFrameJCK* Form_Frame_JCK() const { return frameJCK_; }
 
   void AppEventsIdle();                        // every transition to idle
   void AppEventsHint(const QString& hint);     // panel 0
@@ -77,6 +86,10 @@ class TFormBingo : public QMainWindow {
   QTimer* mainTimer_ = nullptr;
   TKugEdit* kugEdit_ = nullptr;
   TKugUpDown* upDown_ = nullptr;
+  TFormFrameKasa* frameKasa_ = nullptr;
+  TFormFrameFND* frameFND_ = nullptr;
+  TFormFrameSUP* frameSUP_ = nullptr;
+  TFormFrameJCK* frameJCK_ = nullptr;
   QWidget* client_ = nullptr;
   QMetaObject::Connection idle_;
   plat::QtSerialPort comPort1_;

@@ -13,6 +13,10 @@
 
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
+#include "ui/form_frame_fnd.h"
+#include "ui/form_frame_jck.h"
+#include "ui/form_frame_kasa.h"
+#include "ui/form_frame_sup.h"
 
 const char* const TFormBingo::cLayoutComponents[25] = {
     "BevelBkGrLeft",    "Panel_INF",         "Panel_PRO",          "Panel_FND",        "Panel_TK3",
@@ -233,9 +237,12 @@ void TFormBingo::BuildLayout() {
   Place(new QGroupBox("Rang lista tiketa", c), "TableRLT_GroupBox", 1, 480, 260, 125);
   BuildSerialLamps(c);
 
-  Panel(c, "Form_Frame_Kasa", 270, 0, 215, 320);
-  Panel(c, "Form_Frame_JCK", 270, 320, 125, 55);
-  Panel(c, "Form_Frame_SUP", 395, 320, 80, 36);
+  frameKasa_ = new TFormFrameKasa(c);
+  frameKasa_->move(270, 0);
+  frameJCK_ = new TFormFrameJCK(c);
+  frameJCK_->move(270, 320);
+  frameSUP_ = new TFormFrameSUP(c);
+  frameSUP_->move(395, 320);
   const char* alt[8] = {"ChkBox_AltN", "ChkBox_AltU", "ChkBox_AltI", "ChkBox_AltR",
                         "ChkBox_AltK", "ChkBox_AltG", "ChkBox_AltV", "ChkBox_AltS"};
   for (int i = 0; i < 8; ++i) {
@@ -279,7 +286,8 @@ void TFormBingo::BuildLayout() {
   lf.setPointSize(14);
   last->setFont(lf);
 
-  Panel(c, "Form_Frame_FND", 610, 1, 400, 255);
+  frameFND_ = new TFormFrameFND(c);
+  frameFND_->move(610, 1);
   const char* spy[3] = {"StaticText_SPY_3", "StaticText_SPY_2", "StaticText_SPY_1"};
   for (int i = 0; i < 3; ++i) Text(c, spy[i], QString(), 665, 320 + 30 * i, 350, 30);
   Place(new QFrame(c), "CIF_Panel", 690, 410, 309, 225);

@@ -14,6 +14,10 @@
 #include "link/frame_values.h"
 #include "platform/qt/qt_text.h"
 #include "ui/form_bingo.h"
+#include "ui/form_frame_fnd.h"
+#include "ui/form_frame_jck.h"
+#include "ui/form_frame_kasa.h"
+#include "ui/form_frame_sup.h"
 #include "ui/ranking_view.h"
 
 namespace {
@@ -146,6 +150,11 @@ void MainRefresh_Values(TFormBingo& f) {
   MainRefresh_Text(f, "LblFND_JPTd", Shown(CFG.JPTd));
   MainRefresh_Text(f, "LblFND_JPT", Shown(CFG.JPT));
   if (QAction* a = f.ActionList().Action("acBub_Cmd_AltR")) a->setEnabled(DG->BrLop == 0);
+  // The embedded frames, from the day sums and additions of the last recalculation.
+  f.Form_Frame_Kasa()->RefreshDataValues();
+  f.Form_Frame_FND()->RefreshDataValues();
+  f.Form_Frame_SUP()->RefreshDataValues();
+  f.Form_Frame_JCK()->RefreshDataValues();
 }
 
 void MainRefresh_Last(TFormBingo& f) {

@@ -13,7 +13,7 @@ void MainRefresh_Text(const TFormBingo& f, const std::string& name, const std::s
 std::string MainRefresh_Name(const char* prefix, int i, const char* suffix = "");
 
 // Every value of the refresh from the information board to the rotation command, the ranking
-// table included, in the window's order.
+// table included, then the four money frames, in the window's order.
 void MainRefresh_Values(TFormBingo& f);
 // After the layout rule: the sum labels of the embedded frames, the winners' checklist and the
 // winner texts.

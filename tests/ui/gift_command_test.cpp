@@ -156,8 +156,10 @@ TEST_F(GiftCommandTest, BingoGiftRaisesTheBingoFundAndSurvivesARestart) {
     const char* gift;  // nullptr: no F5
     std::int32_t pkl, fund;
   } cases[] = {
-      {0, nullptr, 0, 2650},  {0, "500", 500, 3150},
-      {1000, nullptr, 350, 3000}, {1000, "500", 850, 3500},
+      {0, nullptr, 0, 2650},
+      {0, "500", 500, 3150},
+      {1000, nullptr, 350, 3000},
+      {1000, "500", 850, 3500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dayFund) + " " + (c.gift ? c.gift : "-"));

@@ -1,0 +1,44 @@
+#include "ui/frame_cells.h"
+
+#include <QLabel>
+
+#include "platform/qt/qt_text.h"
+
+QLabel* TFrameCells::Add(const char* name, const QString& text, int x, int y, int w, Qt::Alignment align,
+                         const QColor& back, int tag) {
+  auto* l = new QLabel(text, frame_);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(x, y, w, framecells::cCellH);
+  l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  l->setLineWidth(1);
+  l->setAlignment(align | Qt::AlignVCenter);
+  l->setContentsMargins(1, 0, 1, 0);
+  l->setAutoFillBackground(true);
+  l->setProperty("Tag", tag);
+  SetBack(l, back);
+  cells_.insert(l->objectName(), l);
+  return l;
+}
+
+void TFrameCells::SetTexts(const TFrameTexts& texts) const {
+  for (const TFrameText& t : texts) SetText(Get(t.name.c_str()), t.text);
+}
+
+void TFrameCells::SetText(QLabel* cell, const std::string& text) {
+  if (!cell) return;
+  const QString s = plat::ToQt(text);
+  if (cell->text() != s) cell->setText(s);
+}
+
+void TFrameCells::SetBack(QLabel* cell, const QColor& c) {
+  if (cell->palette().color(QPalette::Window) == c) return;
+  QPalette p = cell->palette();
+  p.setColor(QPalette::Window, c);
+  cell->setPalette(p);
+}
+
+void TFrameCells::SetFore(QLabel* cell, const QColor& c) {
+  QPalette p = cell->palette();
+  p.setColor(QPalette::WindowText, c);
+  cell->setPalette(p);
+}
