@@ -85,8 +85,8 @@ TFormTK::TFormTK() {
 }
 
 TFormTK::~TFormTK() {
-  // Closed before its timer dropped the drum flag: the hall's screens go back to the camera.
-  if (timer_->isActive() && tick_ >= 1 && tick_ < CFG.G.Wait_Blink) BubTepor.AltG = 0;
+  // Closed while its timer held the drum flag up: the hall's screens go back to the camera.
+  if (flagUp_) BubTepor.AltG = 0;
   timer_->stop();
   uTableTiket_Fin(view_);
   nComPort_Timer.bAltPending = 0;
@@ -95,7 +95,8 @@ TFormTK::~TFormTK() {
 void TFormTK::TimerTkProveraTimer() {
   ++tick_;
   const std::int64_t wait = CFG.G.Wait_Blink;
-  BubTepor.AltG = tick_ < wait ? 1 : 0;
+  flagUp_ = tick_ < wait;
+  BubTepor.AltG = flagUp_ ? 1 : 0;
   if (tick_ >= wait + kCloseAfter) {
     timer_->stop();
     tick_ = 0;

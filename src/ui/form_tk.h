@@ -42,6 +42,7 @@ class TFormTK : public QDialog {
   QTimer* timer_ = nullptr;
   QAction* actionGrafDrzi_ = nullptr;
   std::int32_t tick_ = 0;
+  bool flagUp_ = false;  // the last tick raised the drum flag
 };
 
 // Creates a ticket window for ticket n, shows it modally and frees it.

@@ -238,7 +238,8 @@ TEST_F(FormTKTest, ItsEndClearsThePendingFlagAndAnEarlyCloseLowersTheDrumFlag) {
     int flagAtEsc = -1;
     uitest::OnTicketWindow([&](TFormTK& tk) {
       if (early) {
-        for (int i = 0; i < 3; ++i) tk.TimerTkProveraTimer();
+        for (int i = 0; i < 2; ++i) tk.TimerTkProveraTimer();
+        tk.ActionGrafDrzi()->trigger();  // back to tick 0, the flag still up
         flagAtEsc = BubTepor.AltG;
         Key(tk, Qt::Key_Escape, QString(QChar(27)));
       } else {
