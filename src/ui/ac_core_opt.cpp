@@ -29,14 +29,15 @@ void FlipByte(std::uint8_t& f) { f = f == 0 ? 1 : 0; }
 struct TFlip {
   std::uint8_t& (*field)();
   const char* label;
-  bool refresh;
 };
 
+// Every switch sets the refresh flag, so the next recalculation saves it: a switch that waited
+// for another command to save it was lost at an exit before that.
 void Flip(const TFlip& s) {
   std::uint8_t& f = s.field();
   FlipByte(f);
   Log(s.label, f);
-  if (s.refresh) Refresh();
+  Refresh();
 }
 
 template <std::uint8_t TCFG::*F>
@@ -77,7 +78,9 @@ void Ask(const TAsk& a) {
   std::int32_t& f = a.field();
   const std::int32_t t = Answer(a.title, a.prompt, a.highest, f, a.cut);
   Log(a.label, t);
-  if (t >= 0) f = t;
+  if (t < 0) return;
+  f = t;
+  Refresh();  // saved by the next recalculation
 }
 
 const TAsk kLimitLin = {[]() -> std::int32_t& { return CFG.SPL.Limit_LIN; }, "Limit za LIN (1000RSD)", kPromptLimit,
@@ -96,26 +99,25 @@ const TAsk kWaitBlink = {[]() -> std::int32_t& { return CFG.G.Wait_Blink; }, kTi
 constexpr std::int32_t kTkOne_Max = 24192;
 constexpr int kBrLop_TablLast = 5;  // from this ball on the last-ball board stays on
 
-const TFlip kZadrzi = {Cfg<&TCFG::ShowLast>, "Alt-Z - ShowLast On/Off = ", false};
-const TFlip kZadrziLop0 = {Cfg<&TCFG::ShowLastLop0>, "ShowLast LOP0 On/Off = ", false};
-const TFlip kHideCen = {Cfg<&TCFG::Hide_Cen>, "Hide_Cen = ", true};
-const TFlip kHidePro = {Cfg<&TCFG::Hide_Pro>, "Hide_Pro = ", true};
-const TFlip kFxPro = {Cfg<&TCFG::ProHide>, "ProHide = ", false};
-const TFlip kLastJP = {Cfg<&TCFG::ShowLastJP1>, "ShowLastJP1 = ", false};
-const TFlip kSupLIN = {Cfg<&TCFG::ShowSumSPL>, "ShowSumSPL = ", false};
-const TFlip kSupBIN = {Cfg<&TCFG::ShowSumSPB>, "ShowSumSPB = ", false};
-const TFlip kJPoba = {Cfg<&TCFG::Show_SPB_oba>, "Show SPB_oba On/Off = ", false};
-const TFlip kRLM = {Cfg<&TCFG::Info_RLM>, "Info_RLM = ", true};
-const TFlip kSPY = {Cfg<&TCFG::Panel_SPY>, "Panel_SPY = ", true};
-const TFlip kSUM = {Cfg<&TCFG::Info_Sum>, "Info_Sum = ", true};
-const TFlip kSum2 = {Cfg<&TCFG::Info_Sum2>, "Info_Sum2 = ", true};
-const TFlip kAutoChk = {Cfg<&TCFG::AutoChk>, "AutoChk = ", false};
-const TFlip kAutoChk2 = {Cfg<&TCFG::AutoChk2>, "AutoChk2 = ", false};
-const TFlip kBatch = {Cfg<&TCFG::BATCH>, "BATCH = ", true};
-const TFlip kJ3 = {Cfg<&TCFG::cJ3>, "cJ3 = ", true};
-const TFlip kJ3neSup = {Cfg<&TCFG::cJ3_SUP_Ne>, "cJ3_SUP_Ne = ", true};
-const TFlip kCG = {Sistem_CG, "bSistem_CG = ", true};
-const TFlip kCIF = {Cfg<&TCFG::bSistem_Show_CIF_Only>, "bSistem_Show_CIF_Only = ", true};
+const TFlip kZadrziLop0 = {Cfg<&TCFG::ShowLastLop0>, "ShowLast LOP0 On/Off = "};
+const TFlip kHideCen = {Cfg<&TCFG::Hide_Cen>, "Hide_Cen = "};
+const TFlip kHidePro = {Cfg<&TCFG::Hide_Pro>, "Hide_Pro = "};
+const TFlip kFxPro = {Cfg<&TCFG::ProHide>, "ProHide = "};
+const TFlip kLastJP = {Cfg<&TCFG::ShowLastJP1>, "ShowLastJP1 = "};
+const TFlip kSupLIN = {Cfg<&TCFG::ShowSumSPL>, "ShowSumSPL = "};
+const TFlip kSupBIN = {Cfg<&TCFG::ShowSumSPB>, "ShowSumSPB = "};
+const TFlip kJPoba = {Cfg<&TCFG::Show_SPB_oba>, "Show SPB_oba On/Off = "};
+const TFlip kRLM = {Cfg<&TCFG::Info_RLM>, "Info_RLM = "};
+const TFlip kSPY = {Cfg<&TCFG::Panel_SPY>, "Panel_SPY = "};
+const TFlip kSUM = {Cfg<&TCFG::Info_Sum>, "Info_Sum = "};
+const TFlip kSum2 = {Cfg<&TCFG::Info_Sum2>, "Info_Sum2 = "};
+const TFlip kAutoChk = {Cfg<&TCFG::AutoChk>, "AutoChk = "};
+const TFlip kAutoChk2 = {Cfg<&TCFG::AutoChk2>, "AutoChk2 = "};
+const TFlip kBatch = {Cfg<&TCFG::BATCH>, "BATCH = "};
+const TFlip kJ3 = {Cfg<&TCFG::cJ3>, "cJ3 = "};
+const TFlip kJ3neSup = {Cfg<&TCFG::cJ3_SUP_Ne>, "cJ3_SUP_Ne = "};
+const TFlip kCG = {Sistem_CG, "bSistem_CG = "};
+const TFlip kCIF = {Cfg<&TCFG::bSistem_Show_CIF_Only>, "bSistem_Show_CIF_Only = "};
 
 }  // namespace
 
@@ -124,13 +126,18 @@ void AcCore_Opt_Limit_Bin() { Ask(kLimitBin); }
 void AcCore_Opt_Limit_SPL() { Ask(kLimitSPL); }
 void AcCore_Opt_Limit_SPB() { Ask(kLimitSPB); }
 
+// "INFO Tabla" and "INFO Zadrzi" set no refresh flag: every recalculation puts the board back to
+// the current round (ShowTablLast 1, ShowLast 0), so a recalculation would undo them at once.
 void AcCore_Opt_InfoTBL() {
   FlipByte(CFG.ShowTablLast);
   CFG.ShowLast = 0;
   if (DG->BrLop >= kBrLop_TablLast) CFG.ShowTablLast = 1;
   Log("Alt-T - ShowTablLast On/Off = ", CFG.ShowTablLast);
 }
-void AcCore_Opt_InfoZadrzi() { Flip(kZadrzi); }
+void AcCore_Opt_InfoZadrzi() {
+  FlipByte(CFG.ShowLast);
+  Log("Alt-Z - ShowLast On/Off = ", CFG.ShowLast);
+}
 void AcCore_Opt_InfoZadrziLop0() { Flip(kZadrziLop0); }
 void AcCore_Opt_Hide_Cen() { Flip(kHideCen); }
 void AcCore_Opt_Hide_Pro() { Flip(kHidePro); }

@@ -152,6 +152,11 @@ TFormBingo::~TFormBingo() {
   comPortTimer1_->stop();
   disconnect(idle_);
   qApp->removeEventFilter(this);
+  try {
+    FormBingo_CalcPending();
+  } catch (const std::exception& e) {
+    Application_ShowException(e.what());
+  }
   uTableCIF_Fin();
   uTableTK3_Fin();
   uGameChk_SetShowTK(nullptr);

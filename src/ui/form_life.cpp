@@ -33,6 +33,12 @@ void FormBingo_StartDay() {
 
 void FormBingo_Calc() { AppMain_Calc(); }
 
+void FormBingo_CalcPending() {
+  if (!DG || DG->ImaPromene == 0) return;
+  FormBingo_Calc();
+  DG->ImaPromene = 0;
+}
+
 bool FormBingo_CloseQuery() {
   if (!MsgBox_YesNo("Izlazom iz programa iskljucuje se i BUBANJ?")) return false;
   BubTepor.AltN = 0;

@@ -11,5 +11,8 @@ void FormBingo_LogEnd();
 void FormBingo_StartDay();
 // The full recalculation with save of the day file and CfgC2.cfg.
 void FormBingo_Calc();
+// The shut-down's first step: a recalculation still pending (refresh flag set) runs with its save,
+// so a change of the last moments, or one made while the main timer was off, reaches its files.
+void FormBingo_CalcPending();
 // The two drum questions; true when the window may close. A first yes switches the drum power off.
 bool FormBingo_CloseQuery();

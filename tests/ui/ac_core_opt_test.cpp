@@ -70,21 +70,22 @@ TEST_F(AcCoreOptTest, FlipSwitchesLogRefreshAndCheck) {
     bool refresh;
   };
   const Case cases[] = {
+      // Every recalculation clears ShowLast again: this one switch leaves the flag alone.
       {"acOpcije_PrikazINFOTBL_bInfoZadrzi", &CFG.ShowLast, "Alt-Z - ShowLast On/Off = ", false},
-      {"acOpcije_PrikazINFOTBL_bInfoZadrziLop0", &CFG.ShowLastLop0, "ShowLast LOP0 On/Off = ", false},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrziLop0", &CFG.ShowLastLop0, "ShowLast LOP0 On/Off = ", true},
       {"acOpcije_PrikazINFOTBL_bHide_Cen", &CFG.Hide_Cen, "Hide_Cen = ", true},
       {"acOpcije_PrikazINFOTBL_bHide_Pro", &CFG.Hide_Pro, "Hide_Pro = ", true},
-      {"acOpcije_PrikazINFOTBL_bFxPro", &CFG.ProHide, "ProHide = ", false},
-      {"acOpcije_PrikazINFOTBL_bInfoLastJP", &CFG.ShowLastJP1, "ShowLastJP1 = ", false},
-      {"acOpcije_PrikazINFOTBL_bInfoSupLIN", &CFG.ShowSumSPL, "ShowSumSPL = ", false},
-      {"acOpcije_PrikazINFOTBL_bInfoSupBIN", &CFG.ShowSumSPB, "ShowSumSPB = ", false},
-      {"acOpcije_PrikazINFOTBL_bInfoJPoba", &CFG.Show_SPB_oba, "Show SPB_oba On/Off = ", false},
+      {"acOpcije_PrikazINFOTBL_bFxPro", &CFG.ProHide, "ProHide = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoLastJP", &CFG.ShowLastJP1, "ShowLastJP1 = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoSupLIN", &CFG.ShowSumSPL, "ShowSumSPL = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoSupBIN", &CFG.ShowSumSPB, "ShowSumSPB = ", true},
+      {"acOpcije_PrikazINFOTBL_bInfoJPoba", &CFG.Show_SPB_oba, "Show SPB_oba On/Off = ", true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_RLM", &CFG.Info_RLM, "Info_RLM = ", true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", &CFG.Panel_SPY, "Panel_SPY = ", true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_SUM", &CFG.Info_Sum, "Info_Sum = ", true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_Sum2", &CFG.Info_Sum2, "Info_Sum2 = ", true},
-      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk", &CFG.AutoChk, "AutoChk = ", false},
-      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", &CFG.AutoChk2, "AutoChk2 = ", false},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk", &CFG.AutoChk, "AutoChk = ", true},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", &CFG.AutoChk2, "AutoChk2 = ", true},
       {"acOpcije_Sistem_Protokol_Batch", &CFG.BATCH, "BATCH = ", true},
       {"acOpcije_Sistem_J3", &CFG.cJ3, "cJ3 = ", true},
       {"acOpcije_Sistem_J3neSup", &CFG.cJ3_SUP_Ne, "cJ3_SUP_Ne = ", true},
@@ -222,6 +223,7 @@ TEST_F(AcCoreOptTest, NumberBoxes) {
   CFG.SPL.Limit_LIN = 500;
   Run("acOpcije_SUPFND_Limit_Lin");  // cancelled
   EXPECT_EQ(CFG.SPL.Limit_LIN, 500);
+  EXPECT_EQ(DG->ImaPromene, 0);
   EXPECT_EQ(NewLines(), Strings{"CFG.SPL.Limit_LIN = -2"});
   ASSERT_FALSE(boxes_.shown.empty());
   EXPECT_EQ(boxes_.shown.front().title, "Limit za LIN (1000RSD)");
@@ -230,6 +232,8 @@ TEST_F(AcCoreOptTest, NumberBoxes) {
   Run("acOpcije_SUPFND_Limit_Lin");
   EXPECT_EQ(CFG.SPL.Limit_LIN, 0);
   EXPECT_EQ(NewLines(), Strings{"CFG.SPL.Limit_LIN = 0"});
+  EXPECT_EQ(DG->ImaPromene, 1);  // saved by the next recalculation
+  DG->ImaPromene = 0;
 
   boxes_.Clear();
   boxes_.inputs = {Input{true, "abc"}};
@@ -237,6 +241,7 @@ TEST_F(AcCoreOptTest, NumberBoxes) {
   Run("acOpcije_PrikazINFOGRAF_Grafika_Traje");
   EXPECT_EQ(CFG.G.Wait_Pall, 77);
   EXPECT_EQ(NewLines(), Strings{"CFG.G.Wait_Pall = -1"});
+  EXPECT_EQ(DG->ImaPromene, 0);
   boxes_.Clear();
   boxes_.inputs = {Input{true, "9000"}};
   Run("acOpcije_SUPFND_Limit_SPB");

@@ -18,6 +18,7 @@
 
 #include "app/file_names.h"
 #include "day/day_globals.h"
+#include "link/link_globals.h"
 #include "platform/file_io.h"
 #include "platform/qt/qt_text.h"
 #include "platform/win_path.h"
@@ -55,6 +56,21 @@ class AcCoreSetTest : public uitest::UiTest {
     QAction* a = f_->ActionList().Action(action);
     ASSERT_NE(a, nullptr) << action;
     a->trigger();
+  }
+  // Runs the server's power-off inside a message loop; false when the loop did not end by itself
+  // (a fail-safe timer then ends it).
+  bool ServerOffEndsTheLoop() {
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] { Run("acConsole_TurnOffServerPC"); });
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    QObject::connect(&failSafe, &QTimer::timeout, [&] {
+      timedOut = true;
+      QCoreApplication::exit(0);
+    });
+    failSafe.start(10000);
+    QApplication::exec();
+    return !timedOut;
   }
   std::string SettingsLog() const {
     std::string all;
@@ -133,21 +149,26 @@ TEST_F(AcCoreSetTest, ServerOffRunsThePowerOffOnlyOnYesAndLogsTheQuestionEitherW
   // Yes ends the message loop: the command runs inside one, and a fail-safe timer stands in
   // for a loop that would not end.
   boxes_.answers = {kIdYes};
-  bool timedOut = false;
-  QTimer::singleShot(0, [&] { Run("acConsole_TurnOffServerPC"); });
-  QTimer failSafe;
-  failSafe.setSingleShot(true);
-  QObject::connect(&failSafe, &QTimer::timeout, [&] {
-    timedOut = true;
-    QApplication::quit();
-  });
-  failSafe.start(10000);
-  QApplication::exec();
-  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(ServerOffEndsTheLoop());
   EXPECT_TRUE(fs::exists(marker_));
   EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
   EXPECT_EQ(NewLog(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
   EXPECT_EQ(plat::FromQt(f_->ActionList().Action("acConsole_TurnOffServerPC")->text()), "Turn Off Server");
+}
+
+// With the window shown, as the operator has it: a yes ends the program without the close
+// question and its drum questions, and the shut-down runs.
+TEST_F(AcCoreSetTest, ServerOffWithTheWindowShownAsksNothingMore) {
+  f_->show();
+  BubTepor.AltN = 1;
+  boxes_.answers = {kIdYes, kIdNo, kIdNo};  // a close question would be answered no
+  EXPECT_TRUE(ServerOffEndsTheLoop());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff}));
+  EXPECT_EQ(BubTepor.AltN, 1);
+  EXPECT_TRUE(fs::exists(marker_));
+  CloseForm();  // as the program block does once the loop has ended
+  EXPECT_NE(AppLog().find("END Tivarro"), std::string::npos);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff}));
 }
 
 TEST_F(AcCoreSetTest, SetUpCommandsAreRefusedAfterRoundTwo) {
