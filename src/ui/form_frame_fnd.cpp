@@ -6,7 +6,7 @@ namespace {
 
 using namespace framecells;
 
-constexpr int cColW[FrameFND_ColCnt] = {22, 32, 22, 53, 53, 53, 53, 53, 53};
+constexpr int cColW[FrameFND_ColCnt] = {20, 30, 20, 54, 54, 54, 54, 54, 54};
 
 // The sum row's cells drawn in their own colours; the others white.
 QColor SumBack(int col) {

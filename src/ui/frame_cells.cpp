@@ -13,6 +13,7 @@ QLabel* TFrameCells::Add(const char* name, const QString& text, int x, int y, in
   l->setLineWidth(1);
   l->setAlignment(align | Qt::AlignVCenter);
   l->setContentsMargins(1, 0, 1, 0);
+  l->setIndent(0);  // a framed label would indent by half an "x": the cells are too narrow for it
   l->setAutoFillBackground(true);
   l->setProperty("Tag", tag);
   SetBack(l, back);
