@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "app/app_globals.h"
 #include "app/app_type.h"
@@ -14,6 +15,7 @@
 #include "day/day_start.h"
 #include "day/fund_additions.h"
 #include "day/game_names.h"
+#include "draw/ticket_base.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -55,16 +57,30 @@ std::string DG_NetFilePath() { return Files_Join(Fold_Net, Key8() + cDG_Ext); }
 std::string DG_AFilePath() { return Files_Join(cFold_A, Key8() + cDG_Ext); }
 std::string DG_BallsFilePath() { return Files_Join(cFold_Bub, Key8() + cBalls_Ext); }
 
+bool DG_Plausible(const TDG& d) {
+  const auto roundOk = [](const TKolo& k) {
+    if (k.VI >= VI_Cnt || k.TkB >= TkB_Bases) return false;
+    for (const TKoloDobCnt& c : k.DobCnt)
+      if (c.CntAuto > decltype(TKoloDob::Auto)::kHi || c.CntChk > decltype(TKoloDob::Chk)::kHi) return false;
+    return true;
+  };
+  return std::memcmp(d.Sig, TDG_Sig, sizeof d.Sig) == 0 && d.Ver == TDG_Ver && d.Kolo <= Kolo_Max &&
+         d.BrLop <= d.Red.kHi && d.BrBrisanih <= d.Brisane.kHi && d.BrInt <= d.IntOd.kHi && roundOk(d.KoloTek) &&
+         roundOk(d.KoloLast);
+}
+
 bool DG_Read(const std::string& path) {
   std::vector<std::uint8_t> image;
-  // A round number past the archive cannot come from a day: such a file is damaged, and every
-  // routine indexing the archives by the round would read past them.
-  if (!plat::ReadFile(path, image) || image.size() < TDG_Size ||
-      image[offsetof(TDG, Kolo)] > Kolo_Max) {
+  const auto read = std::make_unique<TDG>();
+  const bool whole = plat::ReadFile(path, image) && image.size() >= TDG_Size;
+  if (whole) std::memcpy(static_cast<void*>(read.get()), image.data(), TDG_Size);
+  // A file of the right size that cannot be a day (all zeros, garbage) is damaged like one that
+  // cannot be read: taking it would show an empty day or index the tables with its bytes.
+  if (!whole || !DG_Plausible(*read)) {
     Log_ReadFailed(path);
     return false;
   }
-  std::memcpy(static_cast<void*>(DG), image.data(), TDG_Size);
+  *DG = *read;
   return true;
 }
 

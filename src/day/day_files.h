@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "day/day_record.h"
+
 // Paths of the current day key sDayKey ("yymmdd" + city letter + shift + ".DG"; key8 = its first 8).
 std::string DG_DayFilePath();    // C:\ZR\Bingo\Arh\Dg\ + key8 + ".DG"
 std::string DG_KoloFilePath();   // C:\ZR\Bingo\Arh\DMG\ + key characters 3..8 + round Kolo - 1 + ".DG"
@@ -11,8 +13,14 @@ std::string DG_NetFilePath();    // Fold_Net\ + key8 + ".DG"
 std::string DG_AFilePath();      // A:\ + key8 + ".DG"
 std::string DG_BallsFilePath();  // C:\ZR\Bingo\Arh\Bub\ + key8 + ".TXT"
 
-// The first record of path into DG; false (and logged) when the file holds no whole record, and
-// then DG is left as it was.
+// A record that can be a day: signature "DG12" and version 256, and the fields used as an index or
+// a count within their tables (the round, the balls drawn and taken back, the sold runs, and the
+// game type, ticket base and winner counts of the current and the last round). The day's own
+// ticket base above 3 is taken as base 0 by the day start; the archived rounds are read through
+// checks of their own.
+bool DG_Plausible(const TDG& d);
+// The first record of path into DG; false (and logged) when the file holds no whole record or one
+// that is not plausible, and then DG is left as it was.
 bool DG_Read(const std::string& path);
 // Replaces path with DG atomically; a failure is logged.
 void DG_Write(const std::string& path);

@@ -94,6 +94,12 @@ struct TDG {
 };
 
 inline constexpr std::size_t TDG_Size = 81256;
+inline constexpr char TDG_Sig[4] = {'D', 'G', '1', '2'};
+inline constexpr std::uint16_t TDG_Ver = 256;
+
+// The current round's game type as an index of the game-type tables. No day file that loads holds
+// one past them; should one be there all the same, it reads as the empty game.
+inline int GameTypeInPlay(const TDG& d) { return d.KoloTek.VI < VI_Cnt ? int{d.KoloTek.VI} : int{VI_PRAZNO}; }
 
 static_assert(sizeof(TDG) == TDG_Size);
 static_assert(alignof(TDG) == 8);

@@ -155,8 +155,8 @@ void DG_FirstStartInit() {
 }
 
 void DG_InitHeader() {
-  std::memcpy(DG->Sig, "DG12", 4);
-  DG->Ver = 256;
+  std::memcpy(DG->Sig, TDG_Sig, sizeof DG->Sig);
+  DG->Ver = TDG_Ver;
   DG->Rsv6[0] = 0;
   DG->Rsv6[1] = 0;
   DG->DanKljuc = sDayKey.substr(0, 12);

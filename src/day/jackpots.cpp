@@ -7,7 +7,7 @@
 
 namespace {
 
-const TVIParam& Tek() { return DG->IgreTek[DG->KoloTek.VI]; }
+const TVIParam& Tek() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
 
 // SPB at the ball count, but never below 3 balls (no bingo is nearer).
 std::int32_t SpbInReach() { return DG->SPB[std::max<int>(DG->BrLop, 3)]; }

@@ -37,7 +37,7 @@ bool AppMain_Calc() {
 
 void AppMain_KoloFix() {
   TKolo& k = DG->KoloTek;
-  const TVIParam& t = DG->IgreTek[k.VI];
+  const TVIParam& t = DG->IgreTek[GameTypeInPlay(*DG)];
   Kolo_Obracun();
   CFG.ShowTablLast = 1;
   CFG.ShowLast = 0;

@@ -47,7 +47,7 @@ bool SoldLastRound(std::uint16_t n) {
 
 bool LineIsBingo() {
   const TDG& d = *DG;
-  const TVIParam& r = d.IgreTek[d.KoloTek.VI];
+  const TVIParam& r = d.IgreTek[GameTypeInPlay(d)];
   return r.MxL[Kat_LN2] <= kLineIsBingoMxL && r.MxL[Kat_BON] <= kLineIsBingoMxL &&
          r.MxL[Kat_BIN] <= kLineIsBingoMxL;
 }

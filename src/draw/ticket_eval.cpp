@@ -65,7 +65,7 @@ void KUG_CoverTable(TKugCover& cov) {
 
 bool KUG_LinPhase() {
   const TDG& d = *DG;
-  return d.IgreTek[d.KoloTek.VI].MxL[Kat_LIN] >= d.BrLop &&
+  return d.IgreTek[GameTypeInPlay(d)].MxL[Kat_LIN] >= d.BrLop &&
          (d.bLin == 0 || d.BrLop <= d.KoloTek.DobLop[Faza_Lin]);
 }
 
@@ -88,7 +88,7 @@ void KUG_TkEval(std::uint8_t joker) {
   TKugCover cov;
   KUG_CoverTable(cov);
   const bool linPhase = KUG_LinPhase();
-  const TVIParam& igra = d.IgreTek[k.VI];
+  const TVIParam& igra = d.IgreTek[GameTypeInPlay(d)];
   const bool keepLn2 = (k.Ispl[Kat_LIN] > 0 && d.bLin != 0 && d.bLn2 == 0) ||
                        (k.Ispl[Kat_LN2] > 0 && d.bLn2 == 0 && igra.MxL[Kat_LIN] < d.BrLop &&
                         d.BrLop <= igra.MxL[Kat_LN2]);

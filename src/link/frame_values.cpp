@@ -6,10 +6,7 @@
 #include "link/link_globals.h"
 #include "link/protocol_table.h"
 
-int Frm_VI() {
-  const int vi = DG->KoloTek.VI;
-  return vi < VI_Cnt ? vi : VI_PRAZNO;
-}
+int Frm_VI() { return GameTypeInPlay(*DG); }
 
 const TVIParam& Frm_Game() { return DG->IgreTek[Frm_VI()]; }
 

@@ -47,7 +47,7 @@ std::uint8_t& Cfg() {
 std::uint8_t& Sistem_CG() { return DG->bSistem_CG; }
 
 // The game type in force; its number is bounded as the menu state bounds it.
-TVIParam& CurrentGame() { return DG->IgreTek[DG->KoloTek.VI < 15 ? DG->KoloTek.VI : 14]; }
+TVIParam& CurrentGame() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
 
 void Choose(std::uint8_t& f, int v, const char* label) {
   Log(label, v);

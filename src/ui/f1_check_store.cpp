@@ -18,7 +18,7 @@ constexpr std::int32_t cFundMax = 99999999;
 constexpr std::uint8_t cMxLNoLimit = 90;
 constexpr const char* cCRLF = "\r\n";
 
-int CurVI() { return DG->KoloTek.VI; }
+int CurVI() { return GameTypeInPlay(*DG); }
 
 std::string Num(std::int32_t v) { return std::to_string(v); }
 

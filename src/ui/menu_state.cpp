@@ -22,7 +22,7 @@ std::vector<std::string> Members(const std::string& prefix, int count, int width
   return v;
 }
 
-const TVIParam& CurrentGame() { return DG->IgreTek[DG->KoloTek.VI < 15 ? DG->KoloTek.VI : 14]; }
+const TVIParam& CurrentGame() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "day/day_files.h"
 #include "day/day_fixture.h"
 #include "day/day_globals.h"
+#include "day/day_start.h"
 #include "day/game_names.h"
 
 namespace {
@@ -28,8 +29,7 @@ class AuditDayFilesTest : public daytest::DayTest {
   }
   // A file of size bytes; byte 8 (Kolo) tells which one was loaded.
   void MakeFile(const std::string& name, std::size_t size, std::uint8_t kolo = 0) {
-    std::vector<char> bytes(size, 0);
-    if (size > 8) bytes[8] = static_cast<char>(kolo);
+    const std::vector<char> bytes = DayFileBytes(size, kolo);
     std::ofstream(Host(cFold_Dg) + "/" + name, std::ios::binary).write(bytes.data(), static_cast<long>(size));
   }
   void Draw(std::initializer_list<int> balls) {
@@ -142,8 +142,8 @@ TEST_F(AuditDayFilesTest, DayFileThatCannotBeWrittenIsLoggedAndLeftAlone) {
 }
 
 TEST_F(AuditDayFilesTest, ReadTakesTheFirstRecordOfALongerFile) {
-  std::vector<char> two(2 * 81256, 0);
-  two[8] = 5;
+  std::vector<char> two = DayFileBytes(2 * 81256, 5);
+  std::copy(two.begin(), two.begin() + 81256, two.begin() + 81256);
   two[81256 + 8] = 6;
   std::ofstream(Host(cFold_Dg) + "/260917G0.DG", std::ios::binary).write(two.data(), static_cast<long>(two.size()));
   ASSERT_TRUE(DG_LoadDay());
@@ -188,6 +188,7 @@ TEST_F(AuditDayFilesTest, SearchMakesTheFolder) {
 }
 
 TEST_F(AuditDayFilesTest, LoadedDayTakesItsKeyFromTheFileName) {
+  DG_InitHeader();
   DG->Kolo = 9;
   DG->DanKljuc = "111111X1.DG";
   DG->sDatum = "111111";

@@ -12,6 +12,7 @@
 #include "app/file_names.h"
 #include "day/day_fixture.h"
 #include "day/day_globals.h"
+#include "day/day_start.h"
 #include "day/game_names.h"
 
 namespace {
@@ -24,11 +25,11 @@ class DayFilesTest : public daytest::DayTest {
     DayTest::SetUp();
     DG->Grad = "GORVICA";
     sDayKey = "260917G0.DG";
+    DG_InitHeader();  // a day's record, as the day start leaves it
   }
   // A file of size bytes in a Windows-form folder; byte 8 (Kolo) marks which one was loaded.
   void MakeFile(const std::string& folder, const std::string& name, std::size_t size, std::uint8_t kolo = 0) {
-    std::vector<char> bytes(size, 0);
-    if (size > 8) bytes[8] = static_cast<char>(kolo);
+    const std::vector<char> bytes = DayFileBytes(size, kolo);
     std::ofstream(Host(folder) + "/" + name, std::ios::binary).write(bytes.data(), static_cast<long>(size));
   }
   static std::vector<std::uint8_t> Bytes(const std::string& winPath) {
@@ -171,6 +172,85 @@ TEST_F(DayFilesTest, FirstStepTakesTheNewestFileThatLoads) {
   EXPECT_EQ(DG->sDatum.str(), "260917");
   EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
   EXPECT_NE(DailyLog().find("Neuspesno citanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\260917G8.DG"), std::string::npos);
+}
+
+// Every damage that makes a right-sized record no day, each alone on a day that is plausible at
+// the edges of its ranges.
+TEST_F(DayFilesTest, OnlyAPlausibleRecordIsADay) {
+  TDG& edge = *DG;
+  edge.Kolo = Kolo_Max;
+  edge.BrLop = 91;
+  edge.BrBrisanih = 90;
+  edge.BrInt = 7;
+  edge.TkB = 9;  // the day start takes it as base 0
+  for (TKolo* k : {&edge.KoloTek, &edge.KoloLast}) {
+    k->VI = VI_PRAZNO;
+    k->TkB = 3;
+    for (TKoloDobCnt& c : k->DobCnt) c = TKoloDobCnt{5, 5};
+  }
+  edge.KoloArh[4].VI = 200;  // an archived round is read through checks of its own
+  ASSERT_TRUE(DG_Plausible(edge));
+  const std::vector<std::uint8_t> good = Image();
+  struct Case {
+    const char* what;
+    void (*damage)(TDG&);
+  } cases[] = {
+      {"no signature", [](TDG& d) { std::memset(d.Sig, 0, sizeof d.Sig); }},
+      {"another signature", [](TDG& d) { d.Sig[3] = '3'; }},
+      {"another version", [](TDG& d) { d.Ver = 257; }},
+      {"round past the archive", [](TDG& d) { d.Kolo = Kolo_Max + 1; }},
+      {"more balls than places", [](TDG& d) { d.BrLop = 92; }},
+      {"more balls taken back than places", [](TDG& d) { d.BrBrisanih = 91; }},
+      {"more sold runs than places", [](TDG& d) { d.BrInt = 8; }},
+      {"game type 15", [](TDG& d) { d.KoloTek.VI = 15; }},
+      {"game type 255", [](TDG& d) { d.KoloTek.VI = 255; }},
+      {"ticket base 4 of the round", [](TDG& d) { d.KoloTek.TkB = 4; }},
+      {"six line winners found", [](TDG& d) { d.KoloTek.DobCnt[Faza_Lin].CntAuto = 6; }},
+      {"six bingo winners checked", [](TDG& d) { d.KoloTek.DobCnt[Faza_Bin].CntChk = 6; }},
+      {"last round's game type 15", [](TDG& d) { d.KoloLast.VI = 15; }},
+      {"last round's ticket base 4", [](TDG& d) { d.KoloLast.TkB = 4; }},
+      {"last round's two-line count", [](TDG& d) { d.KoloLast.DobCnt[Faza_Ln2].CntAuto = 200; }},
+  };
+  for (const Case& c : cases) {
+    std::memcpy(static_cast<void*>(DG), good.data(), TDG_Size);
+    c.damage(*DG);
+    EXPECT_FALSE(DG_Plausible(*DG)) << c.what;
+  }
+}
+
+// An all-zero and a garbage file of the right size of later shifts, and one whose game type is 15,
+// are passed over and logged; the real day loads and the damaged files stay as they are.
+TEST_F(DayFilesTest, DamagedDayFilesOfLaterShiftsArePassedOverForTheRealOne) {
+  DG->Kolo = 5;
+  DG_SaveDay();  // 260917G0.DG
+  DG->KoloTek.VI = 15;
+  sDayKey = "260917G3.DG";
+  DG_SaveDay();
+  std::vector<char> garbage(TDG_Size);
+  std::uint32_t x = 12345;
+  for (char& b : garbage) b = static_cast<char>((x = x * 1103515245 + 12345) >> 16);
+  std::ofstream(Host(cFold_Dg) + "/260917G2.DG", std::ios::binary).write(garbage.data(), static_cast<long>(garbage.size()));
+  std::vector<char> zeros(TDG_Size, 0);
+  std::ofstream(Host(cFold_Dg) + "/260917G1.DG", std::ios::binary).write(zeros.data(), static_cast<long>(zeros.size()));
+  std::memset(static_cast<void*>(DG), 0, TDG_Size);
+  DG->Grad = "GORVICA";
+  sDayKey.clear();
+
+  uDGFind_First();
+  EXPECT_EQ(sDayKey, "260917G0.DG");
+  EXPECT_EQ(DG->Kolo, 5);
+  EXPECT_EQ(DG->KoloTek.VI, 0);
+  EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
+  for (const char* name : {"260917G3.DG", "260917G2.DG", "260917G1.DG"}) {
+    EXPECT_NE(DailyLog().find(std::string("Neuspesno citanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\") + name),
+              std::string::npos)
+        << name;
+    EXPECT_EQ(plat::FileSize(std::string("C:\\ZR\\Bingo\\Arh\\Dg\\") + name), static_cast<std::int64_t>(TDG_Size));
+  }
+  // A reload of a day file damaged since does not replace the day in memory.
+  std::ofstream(Host(cFold_Dg) + "/260917G0.DG", std::ios::binary).write(zeros.data(), static_cast<long>(zeros.size()));
+  EXPECT_FALSE(DG_LoadDay());
+  EXPECT_EQ(DG->Kolo, 5);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // A hall PC with its folder tree and built-in names, and the configuration's defaults; helpers to
 // read back what the day's files and logs hold.
 #pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/config_record.h"
 #include "app/folders.h"
+#include "day/day_record.h"
 #include "platform/file_io.h"
 #include "support/fixture.h"
 
@@ -24,6 +29,17 @@ class DayTest : public testsupport::TivarroTest {
     std::string t;
     plat::ReadText(winPath, t);
     return t;
+  }
+  // A day file of size bytes: its first record (as far as it goes) holds a day's signature and
+  // version and the round kolo, all else zero.
+  static std::vector<char> DayFileBytes(std::size_t size, std::uint8_t kolo = 0) {
+    std::vector<char> bytes(size, 0);
+    TDG head{};
+    std::memcpy(head.Sig, TDG_Sig, sizeof head.Sig);
+    head.Ver = TDG_Ver;
+    head.Kolo = kolo;
+    std::memcpy(bytes.data(), &head, std::min(size, offsetof(TDG, TkB)));
+    return bytes;
   }
   // The daily log of the fixed date 2026-12-19.
   static std::string DailyLog() { return Text(std::string(cFold_Log) + "\\261219.Txt"); }

@@ -94,6 +94,18 @@ TEST_F(TicketEvalTest, LinePhaseTable) {
   }
 }
 
+// A game type past the tables (which no day file that loads holds) reads as the empty game, not
+// as whatever lies behind the table in force.
+TEST_F(TicketEvalTest, GameTypePastTheTablesReadsAsTheEmptyGame) {
+  DG->IgreTek[VI_PRAZNO].MxL[Kat_LIN] = 90;
+  DG->IgreBak[0].MxL[Kat_LIN] = 0;  // the bytes right after the table in force
+  DG->BrLop = 10;
+  for (std::uint8_t vi : {15, 16, 255}) {
+    DG->KoloTek.VI = vi;
+    EXPECT_TRUE(KUG_LinPhase()) << int(vi);
+  }
+}
+
 // Maker tickets drawn and taken back ball by ball: every value against the rules computed from
 // plain sets of drawn numbers, and the lists' own rules.
 TEST_F(TicketEvalTest, MakersTicketsBallByBall) {

@@ -14,6 +14,7 @@
 #include "app/folders.h"
 #include "day/day_files.h"
 #include "day/day_globals.h"
+#include "day/day_start.h"
 #include "day/fund_additions.h"
 #include "platform/file_io.h"
 #include "platform/win_path.h"
@@ -53,8 +54,7 @@ class ReportTest : public testsupport::TivarroTest {
     AppHalt_FileNames_Make();
     for (int g = 0; g < VI_Cnt; ++g) VI_Names[g].Code = std::string("G") + static_cast<char>('A' + g);
     sDayKey = "261219B0.DG";
-    DG->DanKljuc = "261219B0.DG";
-    DG->sDatum = "261219";
+    DG_InitHeader();  // the day key and date, with the record's signature and version
     DG->Grad = "BEOGRAD";
     DG->Kolo = 1;
     CFG.TkB_Cnt[1] = 5952;

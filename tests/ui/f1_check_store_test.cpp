@@ -127,6 +127,13 @@ TEST_F(F1CheckTest, ShownTextsTakeRulesInForceAndFundsFromTheBackup) {
   EXPECT_EQ(off.JP1Prc, "2");  // the percentages always
 }
 
+TEST_F(F1CheckTest, GameTypePastTheTablesShowsTheEmptyGame) {
+  DG->IgreTek[VI_PRAZNO].Cen = 33;
+  DG->IgreBak[0].Cen = 44;  // the bytes right after the table in force
+  DG->KoloTek.VI = 15;
+  EXPECT_EQ(F1_ShownTexts().CEN, "33");
+}
+
 TEST_F(F1CheckTest, LnMCouplingWritesTheTableInForce) {
   DG->IgreTek[VI_SL].Fnd[Kat_LIN] = 400;
   F1_LnMCoupling();  // LN1b 0: LnM shows the common settings with percent 0
