@@ -6,6 +6,8 @@
 #include "app/file_names.h"
 #include "app/logs.h"
 #include "platform/file_io.h"
+#include "platform/program_info.h"
+#include "platform/win_path.h"
 
 namespace {
 
@@ -46,9 +48,13 @@ bool Files_SizeIs(const std::string& name, std::int64_t size) {
   return plat::FileExists(name) && plat::FileSize(name) == size;
 }
 
-bool Files_CreateEmpty(const std::string& name) { return plat::CreateEmptyFile(name); }
+bool Files_CreateEmpty(const std::string& name) { return plat::CreateFlagFile(name); }
 
 bool Files_Delete(const std::string& name) { return plat::DeleteFile(name); }
+
+std::string SettingPath(const std::string& text) {
+  return FileName_Cut(plat::DrivePath(text, Files_SameFolder(plat::ProgramPath(), "")));
+}
 
 std::string Files_ChangeExtLower(const std::string& name, const std::string& ext) {
   std::size_t dot = ExtStart(name);
@@ -122,7 +128,8 @@ void AppHalt_Files_EraseOld() {
 
 void AppHalt_Files_EraseOff() {
   Step("AppHalt_Files_EraseOff", [] {
-    for (const std::string* flag : {&File_NetOff1, &File_NetOff2, &File_NetOff3}) Files_Delete(*flag);
+    // Whatever a setting names, only a flag goes: a link or an empty file, never content.
+    for (const std::string* flag : {&File_NetOff1, &File_NetOff2, &File_NetOff3}) plat::DeleteFlagFile(*flag);
   });
 }
 

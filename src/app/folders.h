@@ -24,7 +24,9 @@ bool Folders_Force(const std::string& path, bool report);
 
 bool Files_Exists(const std::string& name);
 bool Files_SizeIs(const std::string& name, std::int64_t size);
-bool Files_CreateEmpty(const std::string& name);  // an existing file is cut to 0 bytes
+// The empty flag file (plat::CreateFlagFile): a link at the name is replaced, never followed, and a
+// file with content at the name stays as it is (false).
+bool Files_CreateEmpty(const std::string& name);
 bool Files_Delete(const std::string& name);       // true when it existed and was erased
 
 // name with its extension replaced by ext (".ini"), or ext appended; all in lower case.
@@ -36,6 +38,10 @@ std::string Files_BaseName(const std::string& name);
 std::string Files_SameFolder(const std::string& path, const std::string& name);
 // folder without one trailing backslash, "\", name; an empty folder gives name alone.
 std::string Files_Join(const std::string& folder, const std::string& name);
+// A folder or file setting made a drive path (plat::DrivePath), relative ones relative to the
+// program's folder, and cut to 40 characters: whatever a settings file says, it names a place
+// below the root.
+std::string SettingPath(const std::string& text);
 // The voice file of name in folder: Files_Join(folder, base name in lower case + ".wav").
 std::string Files_WavPath(const std::string& folder, const std::string& name);
 // The old-file clean-up hook; erases nothing.

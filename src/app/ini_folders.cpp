@@ -40,8 +40,9 @@ std::string IniPath(const std::string& path) {
   return Files_ChangeExtLower(path.empty() ? plat::ProgramPath() : path, ".ini");
 }
 
+// Every one of them a path: kept below the root whatever the file says.
 void Read(const plat::IniFile& ini, const IniName& n) {
-  *n.var = FileName_Cut(ini.ReadString(n.section, n.key, *n.var));
+  *n.var = SettingPath(FileName_Cut(ini.ReadString(n.section, n.key, *n.var)));
 }
 
 }  // namespace
@@ -56,6 +57,7 @@ void INI_Folders_Read(const std::string& path) {
 }
 
 void INI_Folders_Write(const std::string& path) {
-  plat::IniFile ini(IniPath(path));
+  plat::IniEdit ini(IniPath(path));
   for (const IniName& n : kWritten) ini.WriteString(n.section, n.key, *n.var);
+  ini.Save();
 }

@@ -88,7 +88,7 @@ void DG_Write(const std::string& path) {
   if (!plat::ReplaceFile(path, DG, TDG_Size)) Log_SaveFailed(path);
 }
 
-bool DG_WriteOk(const std::string& path) { return plat::WriteFile(path, DG, TDG_Size); }
+bool DG_WriteOk(const std::string& path) { return plat::ReplaceFile(path, DG, TDG_Size); }
 
 void DG_SaveDay() { DG_Write(DG_DayFilePath()); }
 bool DG_LoadDay() { return DG_Read(DG_DayFilePath()); }
@@ -116,7 +116,15 @@ std::string DG_BallsText() {
 }
 
 void DG_WriteBalls(const std::string& path) {
-  if (!plat::AppendText(path, DG_BallsText())) Log_SaveFailed(path);
+  // The file is replaced whole with the block added: a kill leaves it with or without the block,
+  // never with part of one.
+  std::string text;
+  if (plat::FileExists(path) && !plat::ReadText(path, text)) {
+    Log_SaveFailed(path);
+    return;
+  }
+  text += DG_BallsText();
+  if (!plat::ReplaceFile(path, text.data(), text.size())) Log_SaveFailed(path);
 }
 
 void DG_SaveBallsTxt() { DG_WriteBalls(DG_BallsFilePath()); }

@@ -24,7 +24,7 @@ bool DG_Plausible(const TDG& d);
 bool DG_Read(const std::string& path);
 // Replaces path with DG atomically; a failure is logged.
 void DG_Write(const std::string& path);
-// Plain write of DG without a log line; true on success.
+// Replaces path with DG atomically, without a log line; true on success.
 bool DG_WriteOk(const std::string& path);
 
 void DG_SaveDay();
@@ -35,7 +35,8 @@ void DG_SaveNet();
 // The floppy copy (its menu command): logged when drive A: cannot be written.
 void DG_SaveA();
 
-// One block of the finished round's ball order appended to path (created when missing), CR LF.
+// One block of the finished round's ball order added at the end of path (created when missing),
+// CR LF; the file is replaced whole and atomically.
 void DG_WriteBalls(const std::string& path);
 void DG_SaveBallsTxt();
 // The block's text: asterisks, round, ball count, the balls ten to a line ("L" at the line ball).

@@ -196,7 +196,7 @@ bool VI_WriteFile(const std::string& path) {
     text += RightAlign(g + 1, 2) + RightAlign(n.Order, 3) + RightAlign(n.Code, 3) + RightAlign(n.Short, 6) +
             RightAlign(n.Name.substr(0, 10), 20) + cLog_LineEnd;
   }
-  if (plat::WriteText(path, text)) return true;
+  if (plat::ReplaceFile(path, text.data(), text.size())) return true;
   Log_SaveFailed(path);
   return false;
 }
@@ -286,5 +286,5 @@ void RezDef_Write() {
     for (int i = 0; i < 27; ++i) text += RightAlign(l.f[i], cRezDefWidth[i]);
     text += cLog_LineEnd;
   }
-  if (!plat::WriteText(File_RezDefW, text)) Log_SaveFailed(File_RezDefW);
+  if (!plat::ReplaceFile(File_RezDefW, text.data(), text.size())) Log_SaveFailed(File_RezDefW);
 }

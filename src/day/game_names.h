@@ -10,7 +10,7 @@ void VI_Defaults();
 bool VI_ReadFile();
 // A names file that exists but cannot be read brings the built-in set back; none keeps the tables.
 void VI_Ini();
-// The 14 lines (game types 0..13), CR LF, created or truncated; false (and logged) on a failure.
+// The 14 lines (game types 0..13), CR LF, replacing path atomically; false (and logged) on a failure.
 bool VI_WriteFile(const std::string& path);
 // VI_WriteFile(File_NetCVI): the consoles' copy.
 void VI_Save();

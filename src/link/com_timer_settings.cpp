@@ -67,14 +67,15 @@ void ComPort_Timer_Ini_Read() {
 
 void ComPort_Timer_Ini_Save() {
   const std::string path = ComPort_Timer_IniPath();
-  plat::IniFile ini(path);
+  plat::IniEdit ini(path);
+  for (const TKey& k : kKeys) {
+    if (k.flag)
+      ini.WriteBool(cComPortTimer_Section, k.name, nComPort_Timer.*k.flag != 0);
+    else
+      ini.WriteInteger(cComPortTimer_Section, k.name, nComPort_Timer.*k.value);
+  }
   try {
-    for (const TKey& k : kKeys) {
-      if (k.flag)
-        ini.WriteBool(cComPortTimer_Section, k.name, nComPort_Timer.*k.flag != 0);
-      else
-        ini.WriteInteger(cComPortTimer_Section, k.name, nComPort_Timer.*k.value);
-    }
+    ini.Save();
   } catch (const std::runtime_error&) {
     Log_SaveFailed(path);
   }

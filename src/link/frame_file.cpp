@@ -33,4 +33,5 @@ bool FrameToFile_Write(const std::string& path) {
   return false;
 }
 
-void FrameToFile_RunBat() { plat::RunProgram({cFrameFile_Bat}, false); }
+// A slow batch is not started again over itself: each tick would add a shell.
+void FrameToFile_RunBat() { FrameCopy_Run.StartUnlessRunning({cFrameFile_Bat}); }

@@ -10,5 +10,5 @@ void FrameToFile_Save();
 // The 480-byte image of all frame slots, replaced atomically: a console reading at any moment
 // finds the previous or the new image whole. A failure is logged to the program error file.
 bool FrameToFile_Write(const std::string& path);
-// Starts the batch without waiting; a missing batch is ignored.
+// Starts the batch without waiting, unless its last run is still going; a missing batch is ignored.
 void FrameToFile_RunBat();

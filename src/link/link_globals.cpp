@@ -10,6 +10,7 @@ std::uint8_t Packets[kPacketCount][kPacketSize] = {};
 std::uint16_t PacketLen[kPacketCount] = {};
 TBubTepor BubTepor = {};
 TComPort_Timer_Rec nComPort_Timer;
+plat::WatchedProgram FrameCopy_Run;
 
 void Link_ResetGlobals() {
   nProtokol = 8;
@@ -20,4 +21,5 @@ void Link_ResetGlobals() {
   std::memset(PacketLen, 0, sizeof PacketLen);
   BubTepor = {};
   nComPort_Timer = {};
+  FrameCopy_Run.Forget();
 }

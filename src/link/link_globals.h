@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/process.h"
+
 // Drum command and display flags: set by the commands, sent in the drum frame. Memory only.
 struct TBubTepor {
   std::uint8_t AltR;       // nest rotation
@@ -69,6 +71,7 @@ extern std::uint8_t Packets[kPacketCount][kPacketSize];
 extern std::uint16_t PacketLen[kPacketCount];
 extern TBubTepor BubTepor;
 extern TComPort_Timer_Rec nComPort_Timer;  // the defaults until ComPortTimer.ini is read
+extern plat::WatchedProgram FrameCopy_Run;  // the frame-copy batch's last run
 
 // Back to the state at program entry (tests).
 void Link_ResetGlobals();

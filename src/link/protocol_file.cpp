@@ -29,7 +29,7 @@ bool Protokl_Read() {
 }
 
 bool Protokl_Save() {
-  if (!plat::WriteFile(File_Prtkl, &nProtokol, 1)) {
+  if (!plat::ReplaceFile(File_Prtkl, &nProtokol, 1)) {
     Log_IOErr("Protokol.cfg SAVE : " + File_Prtkl);
     return false;
   }

@@ -10,7 +10,7 @@ void uProtokl_Main();
 std::uint8_t Protokl_Init();
 // Reads the one byte; true when it was read and names a protocol 0..9.
 bool Protokl_Read();
-// Writes the one byte; true when written.
+// Replaces the file with the one byte, atomically; true when written.
 bool Protokl_Save();
 // Protocol := p and saved; numbers above 9 are refused.
 void Protokl_Set(int p);

@@ -6,6 +6,7 @@
 #include "app/logs.h"
 #include "link/link_globals.h"
 #include "link/serial_cycle.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ bool ComPort_Serial_Tick(plat::SerialPort& port) {
   }
   const bool first = c.nTick < 1 && c.nCycles <= 1 && c.nPending <= 1;
   if (first) ComPort_Timer_AltS_Set();
-  if (BubTepor.AltS == 0 && Files_Exists(File_NetAltS)) {
-    Files_Delete(File_NetAltS);
+  // Only a request taken away starts a pulse: a file that cannot go (one with content, whatever a
+  // setting names) would otherwise start one every cycle.
+  if (BubTepor.AltS == 0 && Files_Exists(File_NetAltS) && plat::DeleteFlagFile(File_NetAltS))
     ComPort_Timer_AltS_Set();
-  }
   BubTepor.Bub2 = IsOne(CFG.BUB2);
   FollowAltN();
   BubTepor.Bub2C = IsOne(CFG.BUB2C);

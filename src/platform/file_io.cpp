@@ -149,7 +149,7 @@ bool WriteFile(std::string_view winPath, const void* data, std::size_t size) {
 bool WriteText(std::string_view winPath, std::string_view text) { return WriteFile(winPath, text.data(), text.size()); }
 
 bool AppendText(std::string_view winPath, std::string_view text) {
-  return WriteWithFlags(winPath, O_APPEND, text.data(), text.size());
+  return WriteWithFlags(winPath, O_APPEND | O_NOFOLLOW, text.data(), text.size());
 }
 
 bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
@@ -158,8 +158,9 @@ bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
   std::string temp = host + kTempMark + "XXXXXX";
   int fd = FileSys_MakeTemp(temp);
   if (fd < 0) return false;
+  // A link at the name is replaced, never written through, and lends the file no mode.
   struct stat old;
-  mode_t mode = stat(host.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  mode_t mode = lstat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : NewFileMode();
   bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, temp, data, size) && FileSys_Flush(fd, temp) == 0;
   ok = close(fd) == 0 && ok;
   if (ok) ok = FileSys_Rename(temp, host) == 0;
@@ -176,14 +177,36 @@ bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
   return true;
 }
 
-bool CreateEmptyFile(std::string_view winPath) { return WriteFile(winPath, nullptr, 0); }
+bool CreateEmptyFile(std::string_view winPath) { return WriteWithFlags(winPath, O_TRUNC | O_NOFOLLOW, nullptr, 0); }
 
 bool DeleteFile(std::string_view winPath) { return FileSys_Remove(HostPath(winPath)) == 0; }
+
+bool CreateFlagFile(std::string_view winPath) {
+  std::string host = HostPath(winPath);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = FileSys_Open(host, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode());
+    if (fd >= 0) return close(fd) == 0;
+    if (errno != EEXIST) return false;
+    struct stat st;
+    if (lstat(host.c_str(), &st) != 0) continue;  // gone meanwhile: create it again
+    if (S_ISREG(st.st_mode)) return st.st_size == 0;  // an empty file is the flag already
+    if (!S_ISLNK(st.st_mode) || FileSys_Remove(host) != 0) return false;
+  }
+  return false;
+}
+
+bool DeleteFlagFile(std::string_view winPath) {
+  std::string host = HostPath(winPath);
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return false;
+  if (!S_ISLNK(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_size == 0)) return false;
+  return FileSys_Remove(host) == 0;
+}
 
 bool CopyFile(std::string_view fromWin, std::string_view toWin) {
   std::vector<std::uint8_t> data;
   if (!FileExists(fromWin) || !ReadFile(fromWin, data)) return false;
-  return WriteFile(toWin, data.data(), data.size());
+  return ReplaceFile(toWin, data.data(), data.size());
 }
 
 std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder) {

@@ -21,21 +21,30 @@ bool MakeFolder(std::string_view winPath);
 bool ReadFile(std::string_view winPath, std::vector<std::uint8_t>& out);
 bool ReadText(std::string_view winPath, std::string& out);
 
-// Plain open, write, close and result test; a FIFO without a reader fails at once.
+// Plain open, write, close and result test, through a link at the name (tests lay out files so);
+// a FIFO without a reader fails at once.
 bool WriteFile(std::string_view winPath, const void* data, std::size_t size);
 bool WriteText(std::string_view winPath, std::string_view text);
-// Appends; creates the file when missing.
+// Appends; creates the file when missing. A link at the name is not followed: the call fails.
 bool AppendText(std::string_view winPath, std::string_view text);
 
-// Atomic replacement: temporary file in the same folder, flushed, renamed over the old one.
+// Atomic replacement: temporary file in the same folder, flushed, renamed over the old one. A link
+// at the name is itself replaced; its target is never touched. Every file the program keeps goes so.
 bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size);
 // Removes the temporary files that a replacement cut short by a kill left in the folder (plain
 // files named as ReplaceFile names them); the names removed.
 std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder);
 
-bool CreateEmptyFile(std::string_view winPath);  // an existing file is cut to 0 bytes
-bool DeleteFile(std::string_view winPath);       // true when it existed and was erased
-bool CopyFile(std::string_view fromWin, std::string_view toWin);  // replaces the target
+bool CreateEmptyFile(std::string_view winPath);  // an existing file is cut to 0 bytes; links not followed
+bool DeleteFile(std::string_view winPath);       // true when it existed and was erased; a link itself goes
+bool CopyFile(std::string_view fromWin, std::string_view toWin);  // replaces the target atomically
+
+// Flag files, whose presence is all they say. Neither call follows a link or loses content: a link
+// at the name is removed (never its target), an empty file is a flag, a file with content is not.
+// Create: true when an empty file stands at the name afterwards (a file with content stays: false).
+bool CreateFlagFile(std::string_view winPath);
+// Delete: true when a link or an empty file was removed; a file with content stays (false).
+bool DeleteFlagFile(std::string_view winPath);
 
 struct DirEntry {
   std::string name;       // as stored on disk

@@ -120,21 +120,9 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::vector<std::string> lines = LoadLines(path_);
-  Place p = Find(lines, section, key);
-  std::string v = OneLine(value);
-  if (p.key) {
-    std::string& line = lines[*p.key];
-    line = line.substr(0, line.find('=') + 1) + v;  // the key keeps its spelling and indent
-  } else if (p.section) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(p.sectionEnd), std::string(Trim(key)) + "=" + v);
-  } else {
-    lines.push_back("[" + std::string(Trim(section)) + "]");
-    lines.push_back(std::string(Trim(key)) + "=" + v);
-  }
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  if (!WriteText(path_, text)) throw std::runtime_error("Unable to write to " + path_);
+  IniEdit edit(path_);
+  edit.WriteString(section, key, value);
+  edit.Save();
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -143,6 +131,36 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 
 void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
+}
+
+IniEdit::IniEdit(std::string winPath) : path_(std::move(winPath)), lines_(LoadLines(path_)) {}
+
+void IniEdit::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Place p = Find(lines_, section, key);
+  std::string v = OneLine(value);
+  if (p.key) {
+    std::string& line = lines_[*p.key];
+    line = line.substr(0, line.find('=') + 1) + v;  // the key keeps its spelling and indent
+  } else if (p.section) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(p.sectionEnd), std::string(Trim(key)) + "=" + v);
+  } else {
+    lines_.push_back("[" + std::string(Trim(section)) + "]");
+    lines_.push_back(std::string(Trim(key)) + "=" + v);
+  }
+}
+
+void IniEdit::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniEdit::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void IniEdit::Save() const {
+  std::string text;
+  for (const std::string& line : lines_) text += line + "\r\n";
+  if (!ReplaceFile(path_, text.data(), text.size())) throw std::runtime_error("Unable to write to " + path_);
 }
 
 }  // namespace plat

@@ -45,9 +45,8 @@ bool OpenWith(std::vector<std::string> argv, const std::string& winPath) {
   return RunProgram(argv, false, false);
 }
 
-}  // namespace
-
-bool RunProgram(const std::vector<std::string>& argv, bool wait, bool mapPaths) {
+// Starts argv; the child's id in pid. False when it cannot start.
+bool Spawn(const std::vector<std::string>& argv, bool mapPaths, pid_t& pid) {
   if (argv.empty() || argv[0].empty()) return false;
   std::vector<std::string> args;
   for (const std::string& a : argv) args.push_back(mapPaths && LooksLikeWinPath(a) ? HostPath(a) : a);
@@ -64,13 +63,46 @@ bool RunProgram(const std::vector<std::string>& argv, bool wait, bool mapPaths) 
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &all);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t pid;
   int failed = posix_spawnp(&pid, cargs[0], nullptr, &attr, cargs.data(), environ);
   posix_spawnattr_destroy(&attr);
-  if (failed) return false;
+  return failed == 0;
+}
+
+void ReapInBackground(pid_t pid) {
+  std::thread([pid] { WaitFor(pid); }).detach();  // reaped when it ends: no zombies
+}
+
+}  // namespace
+
+bool RunProgram(const std::vector<std::string>& argv, bool wait, bool mapPaths) {
+  pid_t pid;
+  if (!Spawn(argv, mapPaths, pid)) return false;
   if (wait) WaitFor(pid);
-  else std::thread([pid] { WaitFor(pid); }).detach();  // reaped when it ends: no zombies
+  else ReapInBackground(pid);
   return true;
+}
+
+bool WatchedProgram::StartUnlessRunning(const std::vector<std::string>& argv, bool mapPaths) {
+  if (Running()) return false;
+  pid_t pid;
+  if (!Spawn(argv, mapPaths, pid)) return false;
+  pid_ = pid;
+  return true;
+}
+
+bool WatchedProgram::Running() {
+  if (pid_ == 0) return false;
+  pid_t r;
+  while ((r = waitpid(pid_, nullptr, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  if (r == 0) return true;
+  pid_ = 0;  // ended and reaped now (or by someone else: no child of that id is left)
+  return false;
+}
+
+void WatchedProgram::Forget() {
+  if (pid_ != 0) ReapInBackground(pid_);
+  pid_ = 0;
 }
 
 bool OpenInViewer(const std::string& winPath) { return OpenWith(CommandFrom("TIVARRO_VIEWER", {"xdg-open"}), winPath); }

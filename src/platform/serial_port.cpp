@@ -9,7 +9,7 @@
 namespace plat {
 
 void SerialPort::StoreSettings(const std::string& iniWinPath) const {
-  IniFile ini(iniWinPath);
+  IniEdit ini(iniWinPath);
   const SerialSettings& s = settings;
   ini.WriteString(kSerialSection, "Port", s.port);
   ini.WriteInteger(kSerialSection, "BaudRate", s.baudRate);
@@ -21,6 +21,7 @@ void SerialPort::StoreSettings(const std::string& iniWinPath) const {
   ini.WriteBool(kSerialSection, "RTS", s.rts);
   ini.WriteInteger(kSerialSection, "WriteTotalMultiplier", s.writeTimeoutMultiplier);
   ini.WriteInteger(kSerialSection, "WriteTotalConstant", s.writeTimeoutConstant);
+  ini.Save();
 }
 
 void SerialPort::LoadSettings(const std::string& iniWinPath) {

@@ -20,6 +20,10 @@ std::string& RootOverride() {
 
 bool IsSep(char c) { return c == '\\' || c == '/'; }
 
+bool HasDrive(std::string_view t) {
+  return t.size() >= 2 && t[1] == ':' && ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z'));
+}
+
 bool Exists(const std::string& host) {
   struct stat st;
   return lstat(host.c_str(), &st) == 0;
@@ -101,17 +105,14 @@ std::string HostPath(std::string_view winPath) {
   std::string host;
   std::string floor;  // below a drive ".." stops at the drive's folder; elsewhere it is the host's
   std::string_view rest = winPath;
-  bool drive = winPath.size() >= 2 && winPath[1] == ':' &&
-               ((winPath[0] >= 'A' && winPath[0] <= 'Z') || (winPath[0] >= 'a' && winPath[0] <= 'z'));
-  if (drive) {
+  if (HasDrive(winPath)) {
     host = floor = RootFolder() + "/" + UpCase(winPath[0]);
     rest = winPath.substr(2);
   } else if (!winPath.empty() && winPath[0] == '/') {
     host = "/";  // already a host path (the program outside the root, a temporary folder)
   } else if (!winPath.empty() && winPath[0] == '\\') {
-    // The top of the current folder's drive.
-    std::string cwd = WinForm(CurrentFolder());
-    host = floor = cwd.size() >= 2 && cwd[1] == ':' ? RootFolder() + "/" + cwd[0] : "/";
+    // The top of the current folder's drive (drive C when the current folder is on none).
+    host = floor = RootFolder() + "/" + CurrentDrive('C');
   } else {
     host = CurrentFolder();
   }
@@ -151,6 +152,24 @@ std::string WinForm(std::string_view hostPath) {
     return win;
   }
   return std::string(hostPath);
+}
+
+char CurrentDrive(char fallback) {
+  std::string cwd = WinForm(CurrentFolder());
+  return HasDrive(cwd) ? cwd[0] : fallback;
+}
+
+std::string DrivePath(std::string_view text, std::string_view baseFolder) {
+  if (text.empty() || HasDrive(text)) return std::string(text);
+  std::string t(text);
+  for (char& c : t)
+    if (c == '/') c = '\\';
+  const bool baseOnDrive = HasDrive(baseFolder);
+  if (t[0] == '\\') return std::string{CurrentDrive(baseOnDrive ? UpCase(baseFolder[0]) : 'C'), ':'} + t;
+  std::string base = baseOnDrive ? std::string(baseFolder) : WinForm(CurrentFolder());
+  if (!HasDrive(base)) base = "C:";
+  if (base.back() != '\\') base += '\\';
+  return base + t;
 }
 
 bool SamePath(std::string_view a, std::string_view b) {

@@ -17,6 +17,15 @@ std::string HostPath(std::string_view winPath);
 // A host path below the root in its Windows form (<root>/C/ZR/x -> C:\ZR\x); others unchanged.
 std::string WinForm(std::string_view hostPath);
 
+// The drive letter of the current folder when it lies below the root, else fallback.
+char CurrentDrive(char fallback);
+
+// A path setting as a drive path, so that whatever it says names a place below the root: a drive
+// path stays as it is (".." stops at the drive's folder there); "\" or "/" first is the top of the
+// current drive (a host path is never meant); anything else is relative to baseFolder, or to the
+// current folder when baseFolder is on no drive. "/" counts as "\". Empty stays empty.
+std::string DrivePath(std::string_view text, std::string_view baseFolder);
+
 // Windows-form texts compared without regard to case.
 bool SamePath(std::string_view a, std::string_view b);
 

@@ -1,5 +1,6 @@
-// The day report file: created or emptied at the start, written line by line, closed at the end.
-// A failure to create, write or close it is an input/output error for the caller's error display.
+// The day report file: lines collected from the start, the file replaced whole and atomically at
+// the end, so a reader (or a kill) finds the earlier report or the new one, never part of one.
+// A failure to write it is an input/output error for the caller's error display.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -10,15 +11,15 @@ class EInOutError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The open report: its Windows-form path and the lines not yet flushed.
+// The open report: its Windows-form path and its lines so far.
 struct TRepFile {
   std::string path;
   std::string pending;
 };
 
-// Binds file to File_Report and creates it empty; throws EInOutError when it cannot be created.
+// Binds file to File_Report with no lines yet.
 void Rep_OpenFile(TRepFile& file);
-// Writes what is pending and closes; throws EInOutError when the file cannot be written.
+// Replaces the file with the lines; throws EInOutError when it cannot be written.
 void Rep_CloseFile(TRepFile& file);
 // One line of the report, CR LF added.
 void Rep_WriteLn(TRepFile& file, std::string_view line);

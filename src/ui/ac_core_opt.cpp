@@ -212,9 +212,9 @@ void AcCore_Opt_Bub2C() {
   BubTepor.Bub2C = CFG.BUB2C == 1 ? 1 : 0;
   // A console can switch it through the same file; a failure to create or delete it is not shown.
   if (BubTepor.Bub2C == 1)
-    plat::CreateEmptyFile(File_NetAltN);
+    plat::CreateFlagFile(File_NetAltN);
   else
-    plat::DeleteFile(File_NetAltN);
+    plat::DeleteFlagFile(File_NetAltN);
   Log("BUB2C = ", CFG.BUB2C);
   Refresh();
 }

@@ -58,7 +58,7 @@ struct Cases : F... {
 
 void Read(const plat::IniFile& ini, const AudioKey& k) {
   std::visit(Cases{
-                 [&](Folder40 f) { *f.v = FileName_Cut(ini.ReadString(k.section, k.key, *f.v)); },
+                 [&](Folder40 f) { *f.v = SettingPath(FileName_Cut(ini.ReadString(k.section, k.key, *f.v))); },
                  [&](std::string* s) { *s = ini.ReadString(k.section, k.key, *s); },
                  [&](std::int32_t* i) { *i = ini.ReadInteger(k.section, k.key, *i); },
                  [&](std::uint16_t* w) { *w = static_cast<std::uint16_t>(ini.ReadInteger(k.section, k.key, *w)); },
@@ -67,7 +67,7 @@ void Read(const plat::IniFile& ini, const AudioKey& k) {
              k.value);
 }
 
-void Write(plat::IniFile& ini, const AudioKey& k) {
+void Write(plat::IniEdit& ini, const AudioKey& k) {
   std::visit(Cases{
                  [&](Folder40 f) { ini.WriteString(k.section, k.key, *f.v); },
                  [&](std::string* s) { ini.WriteString(k.section, k.key, *s); },
@@ -135,8 +135,9 @@ void Audio_ReadIni(const std::string& name) {
 }
 
 void Audio_SaveIni(const std::string& name) {
-  plat::IniFile ini(Audio_IniPath(name));
+  plat::IniEdit ini(Audio_IniPath(name));
   for (const AudioKey& k : kKeys) Write(ini, k);
+  ini.Save();
 }
 
 void Audio_SetPauza() { RunBox(kPauza); }

@@ -214,8 +214,12 @@ TEST_F(FoldersTest, FileRoutines) {
   EXPECT_TRUE(Files_SizeIs(f, 7));
   EXPECT_FALSE(Files_SizeIs(f, 6));
   EXPECT_FALSE(Files_SizeIs("C:\\none", 0));
+  EXPECT_FALSE(Files_CreateEmpty(f));  // a flag never cuts a file with content
+  EXPECT_TRUE(Files_SizeIs(f, 7));
+  EXPECT_TRUE(Files_Delete(f));
   EXPECT_TRUE(Files_CreateEmpty(f));
   EXPECT_TRUE(Files_SizeIs(f, 0));
+  EXPECT_TRUE(Files_CreateEmpty(f));  // already there, empty
   EXPECT_TRUE(Files_Delete(f));
   EXPECT_FALSE(Files_Exists(f));
   EXPECT_TRUE(Folders_Exists(cFold_Net));

@@ -78,7 +78,7 @@ TEST_F(IniFoldersTest, VoiceFoldersAreReadOnly) {
   EXPECT_EQ(WAV_ID, 3);
   EXPECT_EQ(Fold_Wav[3], "E:\\Glas\\Z");
   EXPECT_EQ(Fold_Wav[0], cFold_Wav);
-  EXPECT_EQ(File_Report, "R.txt");
+  EXPECT_EQ(File_Report, "C:\\ZR\\Bingo\\R.txt");  // relative to the program's folder
   fs::remove(IniHost());
   INI_Folders_Write();
   EXPECT_EQ(ReadIni().find("Wav"), std::string::npos);

@@ -61,7 +61,9 @@ TEST_F(WinPathTest, TextWithoutDriveIsBelowTheCurrentFolder) {
   EXPECT_EQ(plat::HostPath("sub\\COM.log"), cwd + "/Sub/COM.log");
   EXPECT_EQ(plat::HostPath(""), cwd);
   EXPECT_EQ(plat::HostPath("/usr/bin"), "/usr/bin");  // a host path stays one
-  EXPECT_EQ(plat::HostPath("\\usr\\bin"), "/usr/bin");  // the current folder is on no drive
+  // The current folder is on no drive: "\" is still the top of a drive, never the host's "/".
+  EXPECT_EQ(plat::HostPath("\\usr\\bin"), root_ + "/C/usr/bin");
+  EXPECT_EQ(plat::HostPath("\\..\\..\\etc"), root_ + "/C/etc");
 }
 
 TEST_F(WinPathTest, LeadingBackslashIsTheTopOfTheCurrentDrive) {

@@ -117,7 +117,7 @@ TEST_F(WindowSoundTest, IntervalCommandStoresInAudioIniAndAppliesToTheTimer) {
 }
 
 TEST_F(WindowSoundTest, AudioIniThatCannotBeWrittenIsShownAndTheStartGoesOn) {
-  std::filesystem::create_symlink(root_ + "/nowhere/audio.ini", Host(kAudioIni));  // a write fails
+  std::filesystem::create_directory(Host(kAudioIni));  // a folder at the name: the write fails
   TFormBingo& f = Form();
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_NE(boxes_.shown[0].text.find("audio.ini"), std::string::npos);
