@@ -1,7 +1,11 @@
 // The window's part of the serial tick: the consoles' flag files and the drum-type switches.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include "app/config_record.h"
 #include "app/file_names.h"
@@ -10,9 +14,12 @@
 #include "link/link_globals.h"
 #include "link/serial_cycle.h"
 #include "platform/file_io.h"
+#include "platform/win_path.h"
 #include "serial_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using serialtest::Texts;
 using Strs = std::vector<std::string>;
@@ -97,6 +104,78 @@ TEST_F(SerialTickTest, ReadingTheSettingsDuringAReleasePulseEndsThePulse) {
   ASSERT_EQ(port_.written.size(), 8u);
   for (std::size_t w : {4u, 7u}) EXPECT_EQ(port_.written[w].bytes[2] & 8, 0) << w;
   EXPECT_EQ(BubTepor.AltI, 0);
+}
+
+Strs HostLines(const std::string& host) {
+  Strs lines;
+  std::ifstream in(host);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Waits (on the clock, for a process of its own) until done() or five seconds have passed.
+bool WaitUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+TEST_F(SerialTickTest, SlowFrameCopyBatchIsStartedAgainOnlyWhenItsRunHasEnded) {
+  fs::create_directories(Host("C:\\ZR\\Bingo\\Arh") + "/Bat");
+  const std::string started = root_ + "/started";
+  const std::string release = root_ + "/release";
+  // The site's batch: notes its start, then takes until the test lets it end (or its root goes).
+  std::ofstream(Host(cFrameFile_Bat)) << "echo run >> '" << started << "'\n"
+                                      << "while [ ! -e '" << release << "' ] && [ -d '" << root_
+                                      << "' ]; do sleep 0.01; done\n";
+  auto runs = [&] { return HostLines(started).size(); };
+  CFG.BATCH = 1;
+  for (int i = 0; i < 50; ++i) Tick();  // 20 s of ticks at the default interval
+  ASSERT_TRUE(WaitUntil([&] { return runs() >= 1; }));
+  EXPECT_TRUE(FrameCopy_Run.Running());
+  for (int i = 0; i < 50; ++i) Tick();
+  EXPECT_EQ(runs(), 1u);
+
+  std::ofstream(release).put('\n');
+  ASSERT_TRUE(WaitUntil([] { return !FrameCopy_Run.Running(); }));  // ended and reaped
+  Tick();
+  EXPECT_TRUE(WaitUntil([&] { return runs() == 2; }));
+  EXPECT_TRUE(WaitUntil([] { return !FrameCopy_Run.Running(); }));
+  EXPECT_EQ(runs(), 2u);
+}
+
+// A console's request is an empty file; a file with content at that name (whatever a setting
+// names) is neither deleted nor taken as a request.
+TEST_F(SerialTickTest, SynchronisationRequestIsTakenOnlyAsAFlag) {
+  TickConfirmed(3);  // the first tick's pulse has ended
+  ASSERT_EQ(BubTepor.AltS, 0);
+  const std::string outside = root_ + "/kept.txt";
+  std::ofstream(outside) << "hall data";
+  File_NetAltS = "C:\\ZR\\Bingo\\Arh\\CfgW\\x.txt";
+  fs::create_directories(fs::path(Host(File_NetAltS)).parent_path());
+  std::ofstream(Host(File_NetAltS)) << "content";
+  for (int i = 0; i < 4; ++i) Tick();
+  EXPECT_EQ(BubTepor.AltS, 0);
+  EXPECT_TRUE(plat::FileExists(File_NetAltS));
+  // A link at the name: the link goes, its target stays, and the request is taken.
+  fs::remove(Host(File_NetAltS));
+  fs::create_symlink(outside, Host(File_NetAltS));
+  Tick();
+  EXPECT_EQ(BubTepor.AltS, 1);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Host(File_NetAltS))));
+  EXPECT_EQ(HostLines(outside), (Strs{"hall data"}));
+}
+
+// Links left in the network folder at the frame file's name: the tick replaces the link and
+// writes nothing through it.
+TEST_F(SerialTickTest, LinkAtTheFrameFileIsReplacedNotWrittenThrough) {
+  const std::string target = Host("C:\\ZR\\Bingo\\Arh\\CfgW") + "/A1944.3x5";
+  fs::create_directories(fs::path(target).parent_path());
+  std::ofstream(target) << "tickets";
+  fs::create_symlink(target, Host(cFrameFile_Path));
+  Tick();
+  EXPECT_EQ(HostLines(target), (Strs{"tickets"}));
+  EXPECT_FALSE(fs::is_symlink(Host(cFrameFile_Path)));
+  EXPECT_EQ(fs::file_size(Host(cFrameFile_Path)), 480u);
 }
 
 }  // namespace

@@ -148,6 +148,39 @@ TEST_F(IniFileTest, WriteFailureThrows) {
   plat::IniFile taken("C:\\ZR\\Bingo\\Taken.ini");
   EXPECT_THROW(taken.WriteInteger("S", "K", 1), std::runtime_error);
   EXPECT_EQ(taken.ReadInteger("S", "K", 7), 7);
+  plat::IniEdit edit("C:\\ZR\\Bingo\\Taken.ini");
+  edit.WriteString("S", "K", "v");
+  EXPECT_THROW(edit.Save(), std::runtime_error);
+}
+
+// A save of many keys: the same text as one write after the other, and the file untouched until
+// the one Save.
+TEST_F(IniFileTest, AnEditWritesAsSingleWritesWouldButOnce) {
+  const std::string before = "; hall settings\r\n[Audio_App]\r\nSoundType=0\r\n  WinAmp = C:\\old.exe\r\n\r\n[Wav]\r\nWAV_ID=1\r\n";
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  } writes[] = {
+      {"audio_app", "winamp", "C:\\Program Files\\x=y.exe"}, {"Wav", "Wav_ID", "3"}, {"Audio_App", "Pause", "500"},
+      {"New", "Key", "v"}, {"new", "KEY", "w"}, {"Wav", "Folder", "a\r\n[Evil]"},
+  };
+  Put(before);
+  plat::IniFile one(kPath);
+  for (const Write& w : writes) one.WriteString(w.section, w.key, w.value);
+  one.WriteInteger("Wav", "Count", -2);
+  one.WriteBool("Wav", "On", true);
+  const std::string singly = Text();
+
+  Put(before);
+  plat::IniEdit edit(kPath);
+  for (const Write& w : writes) edit.WriteString(w.section, w.key, w.value);
+  edit.WriteInteger("Wav", "Count", -2);
+  edit.WriteBool("Wav", "On", true);
+  EXPECT_EQ(Text(), before);
+  edit.Save();
+  EXPECT_EQ(Text(), singly);
+  EXPECT_NE(singly.find("Count=-2\r\nOn=1\r\n"), std::string::npos);
 }
 
 }  // namespace
