@@ -117,9 +117,9 @@ std::string DG_BallsText() {
 
 void DG_WriteBalls(const std::string& path) {
   // The file is replaced whole with the block added: a kill leaves it with or without the block,
-  // never with part of one.
+  // never with part of one. A link at the name holds none of the day's blocks.
   std::string text;
-  if (plat::FileExists(path) && !plat::ReadText(path, text)) {
+  if (!plat::IsLink(path) && plat::FileExists(path) && !plat::ReadText(path, text)) {
     Log_SaveFailed(path);
     return;
   }

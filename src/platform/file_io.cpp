@@ -127,6 +127,11 @@ bool FolderExists(std::string_view winPath) {
   return StatOf(winPath, st) && S_ISDIR(st.st_mode);
 }
 
+bool IsLink(std::string_view winPath) {
+  struct stat st;
+  return lstat(HostPath(winPath).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::int64_t FileSize(std::string_view winPath) {
   struct stat st;
   if (!StatOf(winPath, st) || !S_ISREG(st.st_mode)) return -1;

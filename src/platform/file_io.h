@@ -11,6 +11,7 @@ namespace plat {
 bool EntryExists(std::string_view winPath);   // a file or a folder
 bool FileExists(std::string_view winPath);    // a plain file
 bool FolderExists(std::string_view winPath);
+bool IsLink(std::string_view winPath);        // a symbolic link stands at the name itself
 std::int64_t FileSize(std::string_view winPath);  // -1 when there is no such file
 
 // Makes one folder level; the parent must exist. True when the folder exists afterwards.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "app/app_type.h"
+#include "app/file_names.h"
+#include "app/folders.h"
 #include "day/day_files.h"
 #include "day/game_names.h"
 #include "draw/game_end.h"
@@ -94,6 +97,29 @@ TEST_F(GameEnd, ConfirmedBingoClosesTheRoundWithTheCopies) {
 }
 
 TEST_F(GameEnd, ConfirmedBingoInTheReportModeMakesNoCopies) { BingoEndsTheGame(AppType_REPORT); }
+
+// The consoles share the network folder: links left there (and in the copy folders) at the names of
+// the round's copies are replaced by the copies, and nothing is written through them.
+TEST_F(GameEnd, LinksAtTheCopiesNamesAreReplacedNotWrittenThrough) {
+  const std::string base = Host(File_TkB[1]);
+  std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+  ASSERT_TRUE(plat::WriteText(File_TkB[1], "tickets"));
+  const std::string names[] = {File_NetCVI, DG_NetFilePath(), Files_Join(cFold_DMG, "1219B001.DG"),
+                               DG_BallsFilePath()};
+  for (const std::string& n : names) std::filesystem::create_symlink(base, Host(n));
+  SellBallsAndCheck();
+  ASSERT_EQ(DG->Kolo, 2);
+  EXPECT_EQ(Text(File_TkB[1]), "tickets");
+  for (const std::string& n : names) {
+    SCOPED_TRACE(n);
+    EXPECT_FALSE(std::filesystem::is_symlink(Host(n)));
+    EXPECT_TRUE(plat::FileExists(n));
+  }
+  EXPECT_EQ(plat::FileSize(DG_NetFilePath()), static_cast<std::int64_t>(sizeof(TDG)));
+  EXPECT_EQ(plat::FileSize(names[2]), static_cast<std::int64_t>(sizeof(TDG)));
+  EXPECT_EQ(Text(File_NetCVI).substr(0, 5), " 1  0");
+  EXPECT_EQ(Text(DG_BallsFilePath()).substr(0, 39), std::string(39, '*'));
+}
 
 TEST_F(GameEnd, KrajIgreNoChecksAnotherTicketAndACancelStillAsks) {
   Sell(10);

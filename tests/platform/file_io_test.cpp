@@ -194,4 +194,63 @@ TEST_F(FileIoTest, AFifoInPlaceOfAnyFileReadIsNoFile) {
   EXPECT_EQ(out, std::vector<std::uint8_t>{7});
 }
 
+// What may stand at a name the program writes, and what each kind of write does with it: a link
+// is never written through (its target keeps its content), a flag never cuts or deletes content.
+TEST_F(FileIoTest, LinksAreNeverWrittenThroughAndFlagsNeverLoseContent) {
+  const std::string name = "C:\\ZR\\Bingo\\x.txt";
+  const std::string host = root_ + "/C/ZR/Bingo/x.txt";
+  const std::string target = root_ + "/target.txt";  // outside the drives
+  enum Kind { kNone, kEmpty, kContent, kLink, kDangling, kFolder };
+  auto lay = [&](Kind k) {
+    fs::remove_all(host);
+    std::ofstream(target) << "target";
+    if (k == kEmpty) std::ofstream{host};
+    if (k == kContent) std::ofstream(host) << "hall";
+    if (k == kLink) fs::create_symlink(target, host);
+    if (k == kDangling) fs::create_symlink(root_ + "/gone/none.txt", host);
+    if (k == kFolder) fs::create_directory(host);
+  };
+  auto what = [&]() -> std::string {  // what stands at the name afterwards
+    const fs::file_status st = fs::symlink_status(host);
+    if (!fs::exists(st)) return "none";
+    if (fs::is_symlink(st)) return "link";
+    if (fs::is_directory(st)) return "folder";
+    return "file:" + HostText("C/ZR/Bingo/x.txt");
+  };
+  struct Case {
+    Kind kind;
+    bool replaced;       // ReplaceFile(name, "new")
+    std::string after;
+    bool flagMade;       // CreateFlagFile
+    std::string afterFlag;
+    bool flagDeleted;    // DeleteFlagFile
+    std::string afterDelete;
+  } cases[] = {
+      {kNone, true, "file:new", true, "file:", false, "none"},
+      {kEmpty, true, "file:new", true, "file:", true, "none"},
+      {kContent, true, "file:new", false, "file:hall", false, "file:hall"},
+      {kLink, true, "file:new", true, "file:", true, "none"},
+      {kDangling, true, "file:new", true, "file:", true, "none"},
+      {kFolder, false, "folder", false, "folder", false, "folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    lay(c.kind);
+    EXPECT_EQ(plat::ReplaceFile(name, "new", 3), c.replaced);
+    EXPECT_EQ(what(), c.after);
+    EXPECT_EQ(HostText("target.txt"), "target");
+    lay(c.kind);
+    EXPECT_EQ(plat::CreateFlagFile(name), c.flagMade);
+    EXPECT_EQ(what(), c.afterFlag);
+    EXPECT_EQ(HostText("target.txt"), "target");
+    lay(c.kind);
+    EXPECT_EQ(plat::DeleteFlagFile(name), c.flagDeleted);
+    EXPECT_EQ(what(), c.afterDelete);
+    EXPECT_EQ(HostText("target.txt"), "target");
+    lay(c.kind);
+    EXPECT_EQ(plat::AppendText(name, "more"), c.kind == kNone || c.kind == kEmpty || c.kind == kContent);
+    EXPECT_EQ(HostText("target.txt"), "target");
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <filesystem>
 #include <sstream>
 
 #include "app/app_globals.h"
@@ -347,6 +348,15 @@ TEST_F(AcCoreOptTest, DrumTypesAndTheFlagFile) {
   EXPECT_FALSE(plat::FileExists(File_NetAltN));
   EXPECT_EQ(NewLines(), (Strings{"BUB2C = 1", "BUB2C = 0"}));
   EXPECT_EQ(DG->ImaPromene, 1);
+
+  // A link left at the name (the folder is the consoles' too): replaced, its target untouched.
+  const std::string target = root_ + "/kept.txt";
+  ASSERT_TRUE(plat::WriteText(target, "kept"));
+  std::filesystem::create_symlink(target, Host(File_NetAltN));
+  Run("acOpcije_Sistem_Protokol_Bub2C");
+  EXPECT_FALSE(std::filesystem::is_symlink(Host(File_NetAltN)));
+  EXPECT_EQ(plat::FileSize(File_NetAltN), 0);
+  EXPECT_EQ(plat::FileSize(target), 4);
 }
 
 TEST_F(AcCoreOptTest, TwentyFiveCentAlternates) {

@@ -133,6 +133,35 @@ TEST_F(AcCoreSetTest, ConsoleCommandsCreateTheirFlagFileOnYes) {
   EXPECT_FALSE(fs::exists(marker_));  // the server keeps running
 }
 
+// The network folder is shared with the consoles: a link left at a flag's name is replaced by the
+// empty flag and its target keeps its content; the stop deletes links, never their targets.
+TEST_F(AcCoreSetTest, LinksAtTheFlagNamesAreReplacedNotFollowed) {
+  const std::string target = root_ + "/A1944.3x5";
+  std::ofstream(target) << "tickets";
+  const struct {
+    const char* action;
+    const std::string* file;
+  } rows[] = {{"acConsole_TurnOffConsolePC", &File_NetOff1},
+              {"acConsole_TurnOffConsoleExit", &File_NetOff2},
+              {"acConsole_RestartWin", &File_NetOff3}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.action);
+    const std::string host = plat::HostPath(*r.file);
+    fs::create_symlink(target, host);
+    boxes_.answers = {kIdYes};
+    Run(r.action);
+    EXPECT_FALSE(fs::is_symlink(host));
+    EXPECT_EQ(fs::file_size(host), 0u);
+    EXPECT_EQ(ReadAll(target), "tickets");
+  }
+  const std::string off2 = plat::HostPath(File_NetOff2);
+  fs::remove(off2);
+  fs::create_symlink(target, off2);
+  CloseForm();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(off2)));
+  EXPECT_EQ(ReadAll(target), "tickets");
+}
+
 TEST_F(AcCoreSetTest, FlagFileThatCannotBeCreatedLogsZeroSilently) {
   fs::remove_all(plat::HostPath(Fold_Net));
   std::ofstream(plat::HostPath(Fold_Net)) << "not a folder";
