@@ -16,6 +16,7 @@
 #include "link/link_globals.h"
 #include "link/protocol_file.h"
 #include "platform/file_io.h"
+#include "ui/form_opcije.h"
 
 namespace {
 
@@ -242,3 +243,8 @@ void AcCore_Opt_25cent() {
   Log("25 Cent = ", CFG.Cent25);
   Refresh();
 }
+
+void AcCore_Opt_SUPFND_LIN() { FormOpcijeSPL_ShowModal(); }
+void AcCore_Opt_SUPFND_BIN() { FormOpcijeSPB_ShowModal(); }
+void AcCore_Opt_SUPFND_JCKR() { FormOpcijeJCK_ShowModal(); }
+void AcCore_Opt_ProdavciImena() { FormOpcijePrdvc_ShowModal(); }

@@ -10,6 +10,13 @@ void AcCore_Opt_Limit_Bin();
 void AcCore_Opt_Limit_SPL();
 void AcCore_Opt_Limit_SPB();
 
+// Opcije > SUPER FONDOVI: the super-line, super-bingo and jocker dialogs; Opcije > Prikaz INFO
+// Grafika: the seller names. No log line; a dialog's "&DA" sets the refresh flag.
+void AcCore_Opt_SUPFND_LIN();
+void AcCore_Opt_SUPFND_BIN();
+void AcCore_Opt_SUPFND_JCKR();
+void AcCore_Opt_ProdavciImena();
+
 // Opcije > Prikaz INFO Tabla.
 void AcCore_Opt_InfoTBL();  // INFO Tabla: stays on from the fifth ball on, always clears INFO Zadrzi
 void AcCore_Opt_InfoZadrzi();

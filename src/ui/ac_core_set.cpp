@@ -9,6 +9,7 @@
 #include "day/day_globals.h"
 #include "platform/process.h"
 #include "ui/ac_core.h"
+#include "ui/form_set.h"
 #include "ui/help_info.h"
 #include "ui/program_run.h"
 
@@ -42,12 +43,11 @@ void AcCore_Console_TurnOffConsoleExit() { Console_Flag(AcCore_sQKonzoleExit, Fi
 void AcCore_Console_RestartWin() { Console_Flag(AcCore_sQKonzoleRestart, File_NetOff3); }
 void AcCore_Console_TurnOffConsolePC() { Console_Flag(AcCore_sQKonzoleOff, File_NetOff1); }
 
-// The rules dialogs are not built yet.
-void AcCoreSet_Pravila_SUP() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
-void AcCoreSet_Pravila_JP() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
-void AcCoreSet_Pravila_FND() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
-void AcCoreSet_Pravila_MxL() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
-void AcCoreSet_Pravila_AUTO() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
+void AcCoreSet_Pravila_SUP() { SetUp_Gated<FormSetSUP_ShowModal>(); }
+void AcCoreSet_Pravila_JP() { SetUp_Gated<FormSetJP_ShowModal>(); }
+void AcCoreSet_Pravila_FND() { SetUp_Gated<FormSetFND_ShowModal>(); }
+void AcCoreSet_Pravila_MxL() { SetUp_Gated<FormSetMxL_ShowModal>(); }
+void AcCoreSet_Pravila_AUTO() { SetUp_Gated<FormSetAUT_ShowModal>(); }
 void AcCoreSet_VI() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
 void AcCoreSet_Grad() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
 void AcCoreSet_TkB_File3x5() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }

@@ -21,7 +21,8 @@ void AcCore_Console_TurnOffConsoleExit();  // Off2.txt
 void AcCore_Console_RestartWin();          // Off3.txt
 void AcCore_Console_TurnOffConsolePC();    // Off1.txt
 
-// SetUp: refused after round KoloMaxSetUp; no log line, no refresh.
+// SetUp: refused after round KoloMaxSetUp; no log line. The five Pravila commands open their rules
+// dialog (which sets the refresh flag when "&DA" stored anything), the other three are not built.
 void AcCore_SetUp_Pravila_SUP();
 void AcCore_SetUp_Pravila_JP();
 void AcCore_SetUp_Pravila_FND();

@@ -89,6 +89,7 @@ constexpr const char* cMenuSoundApp = "&Audio/Sound App";
 // The option switches.
 constexpr const char* cMenuSupLimit = "Opci&je/SUPER FONDOVI/LIMIT";
 constexpr const char* cMenuInfoTbl = "Opci&je/Prikaz INFO Tabla";
+constexpr const char* cMenuInfoGraf = "Opci&je/Prikaz INFO Grafika";
 constexpr const char* cMenuGrafika = "Opci&je/Prikaz INFO Grafika/Grafika";
 constexpr const char* cMenuSistem = "Opci&je/SISTEM";
 constexpr const char* cMenuProtokol = "Opci&je/SISTEM/Protokol";
@@ -158,6 +159,8 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_BazaTk_TkB_2", cMenuTkB, "T&2000", "", 2, cGroupTkB},
       {"acOpcije_BazaTk_TkB_3", cMenuTkB, "T2&4192", "", 3, cGroupTkB},
       {"acOpcije_BazaTk_TkB_Change", "", "", "", 0, cGroupTkB},
+      {"acOpcije_SUPFND_LIN", cMenuSupFnd, "SUPER &LINIJA...", "", 0, 0, AcCore_Opt_SUPFND_LIN},
+      {"acOpcije_SUPFND_BIN", cMenuSupFnd, "SUPER &BINGO...", "", 0, 0, AcCore_Opt_SUPFND_BIN},
       {"acOpcije_SUPFND_PKL", cMenuSupFnd, "&Poklon...", "F5", 0, 0, AcCore_SUPFND_PKL},
 
       {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0,
@@ -218,6 +221,7 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_SUPFND_Limit_Bin", cMenuSupLimit, "Limit &BIN...", "", 0, 0, AcCore_Opt_Limit_Bin},
       {"acOpcije_SUPFND_Limit_SPL", cMenuSupLimit, "Limit SUP LI&N...", "", 0, 0, AcCore_Opt_Limit_SPL},
       {"acOpcije_SUPFND_Limit_SPB", cMenuSupLimit, "Limit &SUP BIN...", "", 0, 0, AcCore_Opt_Limit_SPB},
+      {"acOpcije_SUPFND_JCKR", cMenuSupFnd, "&JOCKER...", "", 0, 0, AcCore_Opt_SUPFND_JCKR},
       {"acOpcije_PrikazINFOTBL_bInfoTBL", cMenuInfoTbl, "INFO &Tabla", "Ctrl+T", 0, 0, AcCore_Opt_InfoTBL, true},
       {"acOpcije_PrikazINFOTBL_bInfoZadrzi", cMenuInfoTbl, "INFO &Zadrzi", "Ctrl+Z", 0, 0, AcCore_Opt_InfoZadrzi,
        true},
@@ -248,6 +252,7 @@ const std::vector<TActionSpec>& ActionSpecs() {
        true},
       {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", cMenuGrafika, "AUTO PROVERA &2", "", 0, 0,
        AcCore_Opt_Grafika_AutoChk2, true},
+      {"acOpcije_PrikazINFOGRAF_ProdavciImena", cMenuInfoGraf, "&Prodavci...", "", 0, 0, AcCore_Opt_ProdavciImena},
 
       {"acOpcije_Sistem_Protokol_0", cMenuProtokol, "KORV", "", 0, cGroupProtokol},
       {"acOpcije_Sistem_Protokol_1", cMenuProtokol, "UXA", "", 1, cGroupProtokol},

@@ -1,13 +1,17 @@
 #include "ui/program_run.h"
 
 #include <memory>
+#include <vector>
 
 #include "platform/qt/session_end.h"
 #include "platform/qt/single_instance.h"
 #include "ui/form_bingo.h"
+#include "ui/form_chk_tk.h"
 #include "ui/form_f1.h"
+#include "ui/form_opcije.h"
 #include "ui/form_pkl.h"
 #include "ui/form_pro.h"
+#include "ui/form_set.h"
 #include "ui/form_tk.h"
 #include "ui/tivarro_application.h"
 #include "ui/ui_globals.h"
@@ -23,8 +27,19 @@ int RunWindows(TApplication& app, bool serveOthers) {
   FormTK_nTK = 0;
   auto formTK = std::make_unique<TFormTK>();
   FormF1_CreateHidden();
-  auto formPro = std::make_unique<TFormPRO>();
-  auto formPkl = std::make_unique<TFormPKL>();
+  std::vector<std::unique_ptr<QDialog>> hidden;
+  hidden.push_back(std::make_unique<TFormPKL>());
+  hidden.push_back(std::make_unique<TFormChkTK>());
+  hidden.push_back(std::make_unique<TFormSetAUT>());
+  hidden.push_back(std::make_unique<TFormSetMxL>());
+  hidden.push_back(std::make_unique<TFormSetFND>());
+  hidden.push_back(std::make_unique<TFormSetJP>());
+  hidden.push_back(std::make_unique<TFormSetSUP>());
+  hidden.push_back(std::make_unique<TFormPRO>());
+  hidden.push_back(std::make_unique<TFormOpcijePrdvc>());
+  hidden.push_back(std::make_unique<TFormOpcijeJCK>());
+  hidden.push_back(std::make_unique<TFormOpcijeSPL>());
+  hidden.push_back(std::make_unique<TFormOpcijeSPB>());
   if (serveOthers) {
     TFormBingo* f = form.get();
     plat::ServeInstance([f] {  // to the front; a hidden window stays hidden
@@ -36,8 +51,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   // A session end during the start (a box of the start was open) already ended the loops it met.
   const int rc = plat::SessionEndRequested() ? 0 : app.exec();
   if (serveOthers) plat::StopServingInstance();
-  formPkl.reset();
-  formPro.reset();  // the dialogs go before the main window
+  while (!hidden.empty()) hidden.pop_back();  // the dialogs go before the main window, last made first
   FormF1_FreeHidden();
   formTK.reset();
   form.reset();  // the destruction sequence: stop, INI file, "END "

@@ -200,25 +200,35 @@ TEST_F(AcCoreSetTest, ServerOffWithTheWindowShownAsksNothingMore) {
   EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff}));
 }
 
+// The five rules commands open their dialog up to round 2, the other three are not built; from
+// round 3 on all eight are refused.
 TEST_F(AcCoreSetTest, SetUpCommandsAreRefusedAfterRoundTwo) {
-  const char* actions[] = {"acSetUp_Pravila_SUP", "acSetUp_Pravila_JP", "acSetUp_Pravila_FND",
-                           "acSetUp_Pravila_MxL", "acSetUp_Pravila_AUTO", "acSetUp_VI",
-                           "acSetUp_Grad",        "acSetUp_TkB_File3x5"};
   const struct {
-    std::uint8_t kolo;
-    const char* box;
-  } cases[] = {{0, "U IZGRADNJI!"},
-               {2, "U IZGRADNJI!"},
-               {3, "Podaci se mogu menjati samo do 2.og kola!"},
-               {150, "Podaci se mogu menjati samo do 2.og kola!"}};
-  for (const auto& c : cases) {
-    for (const char* a : actions) {
-      SCOPED_TRACE(std::string(a) + " round " + std::to_string(c.kolo));
+    const char* action;
+    const char* dialog;  // nullptr: not built
+  } actions[] = {{"acSetUp_Pravila_SUP", "FormSetSUP"}, {"acSetUp_Pravila_JP", "FormSetJP"},
+                 {"acSetUp_Pravila_FND", "FormSetFND"}, {"acSetUp_Pravila_MxL", "FormSetMxL"},
+                 {"acSetUp_Pravila_AUTO", "FormSetAUT"}, {"acSetUp_VI", nullptr},
+                 {"acSetUp_Grad", nullptr},               {"acSetUp_TkB_File3x5", nullptr}};
+  const char* refused = "Podaci se mogu menjati samo do 2.og kola!";
+  for (std::uint8_t kolo : {0, 2, 3, 150}) {
+    for (const auto& a : actions) {
+      SCOPED_TRACE(std::string(a.action) + " round " + std::to_string(kolo));
       boxes_.Clear();
-      DG->Kolo = c.kolo;
+      DG->Kolo = kolo;
       DG->ImaPromene = 0;
-      Run(a);
-      EXPECT_EQ(Shown(), (std::vector<std::string>{c.box}));
+      const std::string seen = uitest::WithModal([&] { Run(a.action); }, [](QWidget* d) {
+        if (auto* dlg = qobject_cast<QDialog*>(d)) dlg->reject();
+      });
+      if (kolo > 2) {
+        EXPECT_EQ(seen, "");
+        EXPECT_EQ(Shown(), (std::vector<std::string>{refused}));
+      } else if (a.dialog) {
+        EXPECT_EQ(seen, a.dialog);
+        EXPECT_TRUE(Shown().empty());
+      } else {
+        EXPECT_EQ(Shown(), (std::vector<std::string>{"U IZGRADNJI!"}));
+      }
       EXPECT_EQ(DG->ImaPromene, 0);
     }
   }

@@ -17,8 +17,10 @@
 #include "ui/form_chk_tk.h"
 #include "ui/form_bingo.h"
 #include "ui/form_f1.h"
+#include "ui/form_opcije.h"
 #include "ui/form_pkl.h"
 #include "ui/form_pro.h"
+#include "ui/form_set.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -42,6 +44,14 @@ const TDialogCase cDialogs[] = {
     {"FormPRO", [] { return std::unique_ptr<QWidget>(new TFormPRO()); }},
     {"FormPKL", [] { return std::unique_ptr<QWidget>(new TFormPKL()); }},
     {"FormChkTK", [] { return std::unique_ptr<QWidget>(new TFormChkTK()); }},
+    {"FormOpcijeJCK", [] { return std::unique_ptr<QWidget>(new TFormOpcijeJCK()); }},
+    {"FormOpcijeSPL", [] { return std::unique_ptr<QWidget>(new TFormOpcijeSPL()); }},
+    {"FormOpcijeSPB", [] { return std::unique_ptr<QWidget>(new TFormOpcijeSPB()); }},
+    {"FormSetSUP", [] { return std::unique_ptr<QWidget>(new TFormSetSUP()); }},
+    {"FormSetJP", [] { return std::unique_ptr<QWidget>(new TFormSetJP()); }},
+    {"FormSetFND", [] { return std::unique_ptr<QWidget>(new TFormSetFND()); }},
+    {"FormSetMxL", [] { return std::unique_ptr<QWidget>(new TFormSetMxL()); }},
+    {"FormSetAUT", [] { return std::unique_ptr<QWidget>(new TFormSetAUT()); }},
 };
 
 TEST_F(DialogKeysTest, EveryDialogFieldTakesDigitsOnly) {

@@ -1,9 +1,14 @@
 #include "ui_fixture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "day/day_record.h"
 #include "platform/sound.h"
 #include "ui/form_bingo.h"
 #include "ui/tivarro_application.h"
@@ -27,6 +32,65 @@ std::string LogsEndingIn(const std::string& root, const std::string& suffix) {
   return all;
 }
 }  // namespace
+
+void TypeKeys(QWidget* w, const std::string& keys) {
+  for (char ch : keys) {
+    int key = ch;
+    QString text{QChar(ch)};
+    switch (ch) {
+      case '\r':
+        key = Qt::Key_Return;
+        text.clear();
+        break;
+      case '\b':
+        key = Qt::Key_Backspace;
+        break;
+      case 27:
+        key = Qt::Key_Escape;
+        text.clear();
+        break;
+      case '\t':
+        key = Qt::Key_Tab;
+        break;
+      default:
+        if (ch >= 'a' && ch <= 'z') key = ch - 'a' + 'A';
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+std::string DayDiff(const TDG& got, const TDG& want) {
+  const auto* g = reinterpret_cast<const unsigned char*>(&got);
+  const auto* w = reinterpret_cast<const unsigned char*>(&want);
+  std::string out;
+  for (std::size_t i = 0; i < sizeof(TDG); ++i)
+    if (g[i] != w[i]) out += std::to_string(i) + ": " + std::to_string(g[i]) + " " + std::to_string(w[i]) + "\n";
+  return out;
+}
+
+std::string WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act) {
+  std::string seen;
+  QTimer probe;  // local, so it can never fire into a later test
+  probe.setSingleShot(true);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    if (!d) return;
+    seen = d->objectName().toStdString();
+    act(d);
+  });
+  probe.start(0);
+  QTimer failSafe;  // a dialog act() left open would hold the test for ever
+  failSafe.setSingleShot(true);
+  QObject::connect(&failSafe, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  failSafe.start(10000);
+  open();
+  return seen;
+}
 
 TApplication& App() {
   static int argc = 1;

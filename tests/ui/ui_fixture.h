@@ -2,14 +2,17 @@
 // interface's own globals reset, and a sound player that records every call instead of playing.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/fixture.h"
 
+class QWidget;
 class TApplication;
 class TFormBingo;
+struct TDG;
 
 namespace uitest {
 
@@ -20,6 +23,17 @@ struct TPlayed {
   std::uint32_t flags;
   bool operator==(const TPlayed&) const = default;
 };
+
+// Keys as typed into w, through the form's key handling: '\r' Enter, '\b' Backspace, 27 Esc, '\t'
+// Tab; every other character as itself, pressed and released (a space ticks a check box).
+void TypeKeys(QWidget* w, const std::string& keys);
+
+// Where two day records differ, one "offset: got want" per byte; empty when they are the same.
+std::string DayDiff(const TDG& got, const TDG& want);
+
+// Runs open() (which shows a modal dialog) and, once the dialog is up, act(dialog); the dialog's
+// object name, or "" when none came up.
+std::string WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act);
 
 class UiTest : public testsupport::TivarroTest {
  protected:

@@ -1,0 +1,143 @@
+#include "ui/set_rules.h"
+
+#include <cstdlib>
+
+#include "app/number_text.h"
+#include "day/day_globals.h"
+#include "day/game_names.h"
+
+namespace {
+
+TVIParam& Dan(int g) { return DG->IgreDan[g]; }
+TAutoMxL& Aut(int g) { return DG->AutoMxL[g]; }
+
+// The maximum ball of the category the game type's own rule moves; none for a category outside 5..9.
+std::int32_t AutMxL(int g) {
+  const int k = Aut(g).nZa;
+  return k >= Kat_LIN && k <= Kat_BIN ? Dan(g).MxL[k] : -1;
+}
+
+constexpr TSetColumn cOff = {"?", TSetCell::Hidden, 0, TSetText::Number, nullptr, nullptr, 0, -1};
+constexpr TSetColumn Unused(const char* header) {
+  TSetColumn c = cOff;
+  c.header = header;
+  return c;
+}
+
+template <int K>
+constexpr TSetColumn Fnd(const char* header) {
+  return {header, TSetCell::Input, 8, TSetText::Number, [](int g) { return Dan(g).Fnd[K]; },
+          [](int g, std::int32_t v) { Dan(g).Fnd[K] = v; }, 0, -1};
+}
+template <int K>
+constexpr TSetColumn MxL(const char* header) {
+  return {header, TSetCell::Input, 2, TSetText::Right2, [](int g) -> std::int32_t { return Dan(g).MxL[K]; },
+          [](int g, std::int32_t v) { Dan(g).MxL[K] = static_cast<std::uint8_t>(v); }, 0, 90};
+}
+constexpr TSetColumn AutCode(const char* header, TSetCell cell) {
+  return {header, cell, 3, TSetText::Code, [](int g) -> std::int32_t { return Aut(g).nZa; }, nullptr, 0, -1};
+}
+
+}  // namespace
+
+const TSetDialog SetDlg_SUP = {
+    "FormSetSUP", "SETUP SUPER PREMIJE", "SUPER PREMIJE", 373, 361, false,
+    {{{"SUP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Dan(g).SUP; },
+       [](int g, std::int32_t v) { Dan(g).SUP = static_cast<std::uint8_t>(v); }, 0, 1},
+      Unused("1/"), Unused("Ink"), Unused("Ink"), Unused("?")}}};
+
+const TSetDialog SetDlg_JP = {
+    "FormSetJP", "SETUP JACK POT", "JACK POT", 373, 361, false,
+    {{{"JP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Dan(g).JP; },
+       [](int g, std::int32_t v) { Dan(g).JP = static_cast<std::uint8_t>(v); }, 0, 1},
+      {"1/", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Dan(g).JP5; },
+       [](int g, std::int32_t v) { Dan(g).JP5 = static_cast<std::uint8_t>(v); }, 0, 3},
+      {"Ink", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DG->JPInk[g]; },
+       [](int g, std::int32_t v) { DG->JPInk[g] = static_cast<std::uint8_t>(v); }, 5, 2},
+      AutCode("Ink", TSetCell::DisplayNoTab), Unused("?")}}};
+
+// LnM (category 6) has no column: its fund and maximum ball are left as they are.
+const TSetDialog SetDlg_FND = {
+    "FormSetFND", "SETUP FONDOVI", "POCETNI FONDOVI", 493, 361, false,
+    {{Fnd<Kat_LIN>("Lin"), Fnd<Kat_LN2>("Lin2"), Fnd<Kat_BON>("Bon"), Fnd<Kat_BIN>("Bin"),
+      {"Zbir", TSetCell::Blank, 8, TSetText::Number, nullptr, nullptr, 0, -1}}}};
+
+const TSetDialog SetDlg_MxL = {
+    "FormSetMxL", "SETUP MAX LOPTA", "MAX LOPTE", 373, 361, false,
+    {{MxL<Kat_LIN>("LIN"), MxL<Kat_LN2>("LIN2"), MxL<Kat_BON>("BON"), MxL<Kat_BIN>("BIN"),
+      {"?", TSetCell::HiddenOff, 0, TSetText::Number, nullptr, nullptr, 0, -1}}}};
+
+const TSetDialog SetDlg_AUT = {
+    "FormSetAUT", "SETUP AUTOMATIKA", "AUTOMATIKA", 453, 361, true,
+    {{{"MxL", TSetCell::Display, 2, TSetText::Right2, AutMxL, nullptr, 0, -1},
+      {"Za", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Aut(g).nZa; },
+       [](int g, std::int32_t v) { Aut(g).nZa = static_cast<std::uint8_t>(v); }, 5, 2},
+      AutCode("Za", TSetCell::Display),
+      {"+1", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Aut(g).nPlus1; },
+       [](int g, std::int32_t v) { Aut(g).nPlus1 = static_cast<std::uint8_t>(v); }, 0, 1},
+      {"Na", TSetCell::Input, 8, TSetText::Number, [](int g) { return Aut(g).nNa; },
+       [](int g, std::int32_t v) { Aut(g).nNa = v; }, 0, -1}}}};
+
+namespace {
+
+std::string CellText(const TSetColumn& c, int g) {
+  if (!c.value) return {};
+  const std::int32_t v = c.value(g);
+  std::string s;
+  switch (c.text) {
+    case TSetText::Number:
+      s = std::to_string(v);
+      break;
+    case TSetText::Right2:
+      if (v < 0) return {};
+      s = ByteHL_Str2(v);
+      break;
+    case TSetText::Code:
+      if (v < 0 || v >= Kat_Cnt) return {};
+      s = KatKod[static_cast<std::size_t>(v)];
+      break;
+  }
+  return s.substr(0, static_cast<std::size_t>(c.width));
+}
+
+bool InUse(const TSetColumn& c) { return c.cell != TSetCell::Hidden && c.cell != TSetCell::HiddenOff; }
+
+}  // namespace
+
+void SetRules_RecordToTexts(const TSetDialog& d, TSetTexts& t) {
+  for (int r = 1; r <= Set_Rows; ++r) {
+    const int g = Set_GameOfRow(r);
+    t[r][1] = VI_Name(g);
+    for (int c = Set_EditCol0; c < Set_Cols; ++c)
+      if (InUse(d.Col(c))) t[r][c] = CellText(d.Col(c), g);
+  }
+}
+
+TSetStored SetRules_Store(const TSetDialog& d, const TSetTexts& t) {
+  TSetStored out;
+  for (int g = 0; g < Set_Rows && out.errRow == 0; ++g) {
+    const int r = Set_Rows - g;
+    for (int c = Set_EditCol0; c < Set_Cols; ++c) {
+      const TSetColumn& col = d.Col(c);
+      if (!col.store) continue;
+      std::int32_t v = 0;
+      // Within eight characters no text reaches the one value without an absolute value.
+      if (!TryStrToInt(t[r][c].substr(0, static_cast<std::size_t>(col.width)), v)) {
+        if (!d.strict) continue;
+        out.errRow = r;
+        out.errCol = c;
+        break;
+      }
+      const std::int64_t off = std::llabs(static_cast<std::int64_t>(v) - col.base);
+      if (col.limit >= 0 && off > col.limit) continue;
+      col.store(g, static_cast<std::int32_t>(off + col.base));
+      out.stored = true;
+    }
+  }
+  if (out.stored) DG->ImaPromene = 1;
+  return out;
+}
+
+std::string SetRules_ErrorText(const TSetDialog& d, const TSetStored& s) {
+  return "Red " + std::to_string(s.errRow) + ", " + d.Col(s.errCol).header + ": nije ceo broj";
+}
