@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/file_io.h"
+#include "platform/qt/wav_file.h"
 #include "platform/sound.h"
 #include "support/fifo_guard.h"
 #include "support/fixture.h"
@@ -81,6 +82,34 @@ TEST_F(SdlSoundTest, MissingOrBadFileFails) {
   ASSERT_EQ(mkfifo(Host("C:\\ZR\\Wav\\8.wav").c_str(), 0600), 0);
   testsupport::FifoGuard guard(Host("C:\\ZR\\Wav\\8.wav"));
   EXPECT_TRUE(guard.Run([] { EXPECT_FALSE(plat::PlaySound("C:\\ZR\\Wav\\8.wav", plat::SND_SYNC)); }));
+}
+
+// The call waits for a sound's end, so only a sane header is played: a 52-byte file at 1 Hz would
+// hold the window for minutes. A sound cut short plays what is there, and a long sound at the
+// lowest sane rate plays whole.
+TEST_F(SdlSoundTest, OnlyASaneSoundIsPlayedAndThenWhole) {
+  const Bytes oneHz = platformtest::MakeWav({1, 1, 1, 16}, Bytes(8, 0x55));
+  ASSERT_EQ(oneHz.size(), 52u);
+  ASSERT_TRUE(plat::WriteFile("C:\\ZR\\Wav\\1hz.wav", oneHz.data(), oneHz.size()));
+  const Bytes mute = platformtest::MakeWav({1, 0, 8000, 16}, tone_);
+  ASSERT_TRUE(plat::WriteFile("C:\\ZR\\Wav\\mute.wav", mute.data(), mute.size()));
+  for (const char* path : {"C:\\ZR\\Wav\\1hz.wav", "C:\\ZR\\Wav\\mute.wav"}) {
+    EXPECT_FALSE(plat::PlaySound(path, plat::SND_SYNC)) << path;
+    EXPECT_TRUE(Disk().empty()) << path;  // no device was opened for it
+  }
+
+  Bytes cut = platformtest::MakeWav({1, 1, 8000, 16}, tone_);
+  cut.resize(cut.size() - tone_.size() / 2);  // the data chunk still claims the whole tone
+  ASSERT_TRUE(plat::WriteFile("C:\\ZR\\Wav\\cut.wav", cut.data(), cut.size()));
+  EXPECT_TRUE(plat::PlaySound("C:\\ZR\\Wav\\cut.wav", plat::SND_SYNC));
+  EXPECT_TRUE(Holds(Disk(), Bytes(tone_.begin(), tone_.begin() + tone_.size() / 2)));
+
+  std::remove(disk_.c_str());
+  Bytes slow;
+  for (int i = 0; i < plat::kWavRateMin * 3 / 2 * 2; ++i) slow.push_back(static_cast<std::uint8_t>(i % 239 + 7));
+  Put("C:\\ZR\\Wav\\slow.wav", slow, plat::kWavRateMin);  // 1.5 s
+  EXPECT_TRUE(plat::PlaySound("C:\\ZR\\Wav\\slow.wav", plat::SND_SYNC));
+  EXPECT_TRUE(Holds(Disk(), slow));
 }
 
 TEST_F(SdlSoundTest, NoAudioDeviceFails) {

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/sound.h"
-#include "platform/wav_file.h"
+#include "platform/qt/wav_file.h"
 
 namespace plat {
 namespace {
@@ -19,11 +19,6 @@ struct Playing {
 
 Playing gPlaying;
 bool gAudioUp = false;
-
-SDL_AudioFormat SdlFormat(WavSound::Sample s) {
-  static constexpr SDL_AudioFormat kFormats[] = {AUDIO_U8, AUDIO_S16LSB, AUDIO_S32LSB, AUDIO_F32LSB};
-  return kFormats[static_cast<int>(s)];
-}
 
 bool AudioUp() {
   // Audio brings up SDL's events, whose start would take SIGINT and SIGTERM for SDL's own quit
@@ -54,7 +49,7 @@ void WaitForEnd() {
 bool Start(const WavSound& wav) {
   SDL_AudioSpec want{};
   want.freq = wav.rate;
-  want.format = SdlFormat(wav.sample);
+  want.format = wav.format;
   want.channels = static_cast<Uint8>(wav.channels);
   want.samples = 1024;
   SDL_AudioSpec have{};
@@ -79,7 +74,7 @@ bool SdlPlaySound(const std::string& winPath, std::uint32_t flags) {
   Stop();  // a new sound cuts the one playing
   std::vector<std::uint8_t> file;
   WavSound wav;
-  if (winPath.empty() || !ReadFile(winPath, file) || !ParseWav(file, wav)) return false;
+  if (winPath.empty() || !ReadFile(winPath, file) || !LoadWav(file, wav)) return false;
   if (!Start(wav)) return false;  // no device, or the device is busy (SND_NOWAIT fails here too)
   if (!(flags & SND_ASYNC)) WaitForEnd();
   return true;
