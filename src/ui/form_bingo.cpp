@@ -125,6 +125,7 @@ void TFormBingo::FormCreate() {
   // 2. The number board and the three small ticket views; a checked ticket is shown in the ticket
   // window.
   uTableCIF_Ini(C("CIF_Panel"), [this](int ball) { CIF_PanelClick(ball); });
+  cifNormal_ = C("CIF_Panel")->geometry();
   uTableTK3_Ini(C("Panel_TK3"));
   uGameChk_SetShowTK(&uGraf_TK);
   // 3. to 5. "RUN ", the application start, the command core's start.

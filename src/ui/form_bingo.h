@@ -91,6 +91,7 @@ class TFormBingo : public QMainWindow {
   TFormFrameSUP* frameSUP_ = nullptr;
   TFormFrameJCK* frameJCK_ = nullptr;
   QWidget* client_ = nullptr;
+  QRect cifNormal_;  // the number board's place in the normal layout, as built
   QMetaObject::Connection idle_;
   plat::QtSerialPort comPort1_;
   QTimer* comPortTimer1_ = nullptr;

@@ -315,9 +315,8 @@ void TFormBingo::BuildStatusBar() {
 }
 
 void TFormBingo::ApplyLayout(bool cifOnly) {
-  if (cifOnly) {
-    if (QWidget* cif = C("CIF_Panel")) cif->setGeometry(0, 0, 450, 600);
-  }
+  // The board is placed by the mode both ways, so the mode can be switched while running.
+  if (QWidget* cif = C("CIF_Panel")) cif->setGeometry(cifOnly ? QRect(0, 0, 450, 600) : cifNormal_);
   for (const char* name : cLayoutComponents) {
     if (QWidget* w = C(name)) w->setVisible(!cifOnly);
   }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "app/config_record.h"
@@ -180,6 +181,31 @@ TEST_F(UiTest, NumbersBoardOnlyLayoutHidesTheRest) {
   for (const char* name : {"KUG_Panel", "Label_KugLast", "ChkBox_AltN", "Form_Frame_JCK", "Form_Frame_SUP",
                            "ComLed_COM1", "LblCOM_nLen"})
     EXPECT_TRUE(f.C(name)->isVisible()) << name;
+}
+
+// Ctrl+Alt+C switched on and off while running: each next tick lays the window out by the mode,
+// the number board back at its own place in the normal layout.
+TEST_F(UiTest, NumbersBoardOnlyModeSwitchedTwiceRestoresTheLayout) {
+  TFormBingo& f = Form();
+  f.show();
+  f.acSettings_MainTimer_OnTimerExecute();
+  QWidget* cif = f.C("CIF_Panel");
+  const QRect normal = cif->geometry();
+  ASSERT_EQ(normal.topLeft(), QPoint(690, 410));
+  std::map<std::string, bool> shown;
+  for (const char* name : TFormBingo::cLayoutComponents) shown[name] = f.C(name)->isVisible();
+  QAction* mode = f.ActionList().Action("acOpcije_Sistem_CIF_Only");
+  ASSERT_EQ(mode->shortcut(), QKeySequence("Ctrl+Alt+C"));
+  mode->trigger();
+  f.acSettings_MainTimer_OnTimerExecute();
+  EXPECT_EQ(cif->geometry(), QRect(0, 0, 450, 600));
+  for (const char* name : TFormBingo::cLayoutComponents) EXPECT_FALSE(f.C(name)->isVisible()) << name;
+  mode->trigger();
+  f.acSettings_MainTimer_OnTimerExecute();
+  EXPECT_EQ(cif->geometry(), normal);
+  for (const char* name : TFormBingo::cLayoutComponents) EXPECT_EQ(f.C(name)->isVisible(), shown[name]) << name;
+  EXPECT_TRUE(f.C("Panel_INF")->isVisible());
+  EXPECT_TRUE(f.C("Panel_PRO")->isVisible());
 }
 
 // An object whose event handler throws.
