@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QVariant>
 #include <algorithm>
+#include <vector>
 
 #include "app/config_record.h"
 #include "app/number_text.h"
@@ -170,15 +173,19 @@ void acFile_MainRefresh_RL(TFormBingo& f) {
   if (spy) uTableTK3_Fill();
 }
 
-void acFile_MainRefresh_ChkListDobTk(TFormBingo& f) {
-  auto* lb = f.C<QListWidget>("CheckListBoxDobTk1");
-  if (!lb || !DG || !BazaTik) return;
-  lb->clear();
-  auto add = [lb](std::int32_t t, bool checked) {
-    auto* item = new QListWidgetItem(plat::ToQt(ByteHL_Str5(t)), lb);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-  };
+namespace {
+
+// Each checklist item carries the check mark its rule gave it; a mark that differs was clicked.
+constexpr int cRuleChecked = Qt::UserRole + 1;
+
+struct TChkItem {
+  QString text;
+  bool checked;
+};
+
+std::vector<TChkItem> ChecklistItems() {
+  std::vector<TChkItem> v;
+  auto add = [&v](std::int32_t t, bool checked) { v.push_back({plat::ToQt(ByteHL_Str5(t)), checked}); };
   const int top = RL_Last + 1;
   if (DG->MinLin == 0 && (DG->bLin == 0 || DG->BrLop == DG->KoloTek.DobLop[Faza_Lin])) {
     for (int i = 0; i < std::min<int>(DG->CntLin, top); ++i) add(RL_Ticket(i), false);
@@ -186,6 +193,43 @@ void acFile_MainRefresh_ChkListDobTk(TFormBingo& f) {
   if (DG->MinBin == 0) {
     const int last = RL_LastBall(0);
     for (int i = 0; i < std::min<int>(DG->CntBin, top); ++i) add(RL_Ticket(i), RL_TicketHasBall(RL_Ticket(i), last));
+  }
+  return v;
+}
+
+bool Holds(const QListWidget& lb, const std::vector<TChkItem>& items) {
+  if (lb.count() != static_cast<int>(items.size())) return false;
+  for (int i = 0; i < lb.count(); ++i) {
+    const QListWidgetItem* it = lb.item(i);
+    const QVariant rule = it->data(cRuleChecked);
+    if (it->text() != items[i].text || !rule.isValid() || rule.toBool() != items[i].checked) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Rebuilt only when its contents change: a rebuild under the mouse would lose a click whose press
+// and release fall on two sides of a tick. A rebuild keeps the clicked marks and the current item
+// of the tickets still listed.
+void acFile_MainRefresh_ChkListDobTk(TFormBingo& f) {
+  auto* lb = f.C<QListWidget>("CheckListBoxDobTk1");
+  if (!lb || !DG || !BazaTik) return;
+  const std::vector<TChkItem> items = ChecklistItems();
+  if (Holds(*lb, items)) return;
+  QSet<QString> clicked;
+  for (int i = 0; i < lb->count(); ++i) {
+    const QListWidgetItem* it = lb->item(i);
+    if (it->checkState() == Qt::Checked && !it->data(cRuleChecked).toBool()) clicked.insert(it->text());
+  }
+  const QString current = lb->currentItem() ? lb->currentItem()->text() : QString();
+  lb->clear();
+  for (const TChkItem& c : items) {
+    auto* item = new QListWidgetItem(c.text, lb);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setData(cRuleChecked, c.checked);
+    item->setCheckState(c.checked || clicked.contains(c.text) ? Qt::Checked : Qt::Unchecked);
+    if (!current.isEmpty() && c.text == current && !lb->currentItem()) lb->setCurrentItem(item);
   }
 }
 

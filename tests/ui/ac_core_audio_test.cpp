@@ -256,6 +256,7 @@ class TFolderPicker {
 };
 
 TEST_F(AcCoreAudioTest, FolderDialogSetsTheCurrentVoicesFolder) {
+  f_->ComPort_Timer1()->stop();  // its first tick logs the drum's synchronisation into the daily log
   Run("acAudio_Glas_4");
   NewDaily();
   const std::string before = Fold_Wav[4];

@@ -2,7 +2,11 @@
 // with their colours over main-timer ticks, on tickets and balls set by hand.
 #include "ui/ranking_view.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "app/config_record.h"
 #include "day/day_globals.h"
@@ -210,15 +214,63 @@ TEST_F(RankingViewTest, ClickOnAnItemSetsTheTicketToCheck) {
   EXPECT_FALSE(DobTk_StrToTK());
 }
 
-TEST_F(RankingViewTest, NextTickRebuildsTheChecklist) {
+// A tick that finds the checklist's contents unchanged leaves it alone, a click's mark included;
+// when they change it is rebuilt, and a clicked ticket still listed keeps its mark.
+TEST_F(RankingViewTest, TheChecklistIsRebuiltOnlyWhenItsContentsChange) {
   BingoCandidates();
   DG->KoloTek.DobLop[Faza_Lin] = 2;
   Tick();
   auto* lb = f_->C<QListWidget>("CheckListBoxDobTk1");
   ASSERT_EQ(lb->count(), 2);
-  lb->item(1)->setCheckState(Qt::Checked);
+  QListWidgetItem* first = lb->item(0);
+  lb->item(1)->setCheckState(Qt::Checked);  // as a click leaves it
+  lb->setCurrentRow(1);
   Tick();
-  EXPECT_EQ(Checklist(), (Items{{"    4", true}, {"    9", false}}));
+  EXPECT_EQ(lb->item(0), first);  // the same items
+  EXPECT_EQ(Checklist(), (Items{{"    4", true}, {"    9", true}}));
+  DG->KoloTek.DobLop[Faza_Lin] = 3;  // the line winners come back in front
+  Tick();
+  EXPECT_EQ(Checklist(), (Items{{"    4", false}, {"    4", true}, {"    9", true}}));
+  ASSERT_NE(lb->currentItem(), nullptr);
+  EXPECT_EQ(plat::FromQt(lb->currentItem()->text()), "    9");
+  DG->MinBin = 1;
+  DG->MinLin = 1;
+  Tick();
+  EXPECT_TRUE(Checklist().empty());
+}
+
+// A click whose press and release fall on two sides of main-timer ticks still runs the check.
+TEST_F(RankingViewTest, AClickHeldAcrossTicksRunsTheCheck) {
+  f_->show();
+  Draw({10, 20, 33});
+  Sell(5, 0, {10, 20, 33});
+  Sell(8, 0, {10, 20, 33});
+  DG->MinLin = 0;
+  DG->CntLin = 2;
+  DG->MinBin = 12;
+  CFG.TkB_Cnt[DG->TkB] = 1944;
+  RL_Make();
+  Tick();
+  auto* lb = f_->C<QListWidget>("CheckListBoxDobTk1");
+  ASSERT_EQ(lb->count(), 2);
+  BazaTik->TK = 1;
+  const QPoint at = lb->visualItemRect(lb->item(1)).center();
+  const auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), lb->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(lb->viewport(), &e);
+  };
+  QTimer closer;  // the ticket window the check shows is closed at once
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->close();
+  });
+  closer.start(5);
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+  Tick();
+  Tick();
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(BazaTik->TK, 8);
+  EXPECT_EQ(sDobTk_Sel, "    8");
+  EXPECT_NE(DailyLog().find("F2 - Provera tiketa"), std::string::npos);
 }
 
 // The winner texts and colours on a tick with the blink phase off and on.
