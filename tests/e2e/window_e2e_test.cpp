@@ -289,4 +289,36 @@ TEST_F(WindowE2E, F2OnAWinningTicketShowsTheTicketWindowUntilItClosesItself) {
   EXPECT_EQ(ReadDay().bLin, 1);
 }
 
+// Opcije > SUPER FONDOVI > JOCKER by the keyboard: ball, fund and permission of the first jocker
+// changed and confirmed; F9 saves them with the day, and a restart keeps them.
+TEST_F(WindowE2E, ConfirmedJockerEditSurvivesF9AndARestart) {
+  const pid_t first = StartProgram();
+  ASSERT_EQ(Close(first), 0);
+  const TDG start = ReadDay();
+
+  const pid_t run = StartProgram();
+  // Opcije, its second submenu (the first is Baza Tiketa), then "&JOCKER..." by its letter.
+  Keys({"alt+j", "Down", "Right", "j"});
+  ASSERT_FALSE(Focus("^JOCKER$").empty()) << "no jocker dialog";
+  // The first field is the first jocker's ball; Enter moves on to its fund and its permission.
+  Keys({"ctrl+a", "3", "3", "Return", "ctrl+a", "4", "3", "2", "1", "Return", "space", "alt+d"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(Visible("^JOCKER$")) << "the dialog stayed open";
+  ASSERT_EQ(Close(run), 0);
+
+  TDG dg = ReadDay();
+  EXPECT_EQ(dg.JckLop[0], 33);
+  EXPECT_EQ(dg.JckFnd[0], 4321);
+  EXPECT_EQ(dg.JckDoz[0], start.JckDoz[0] ? 0 : 1);
+  EXPECT_EQ(dg.JckLop[1], start.JckLop[1]);
+  EXPECT_EQ(dg.JckFnd[2], start.JckFnd[2]);
+
+  const pid_t again = StartProgram();
+  ASSERT_EQ(Close(again), 0);
+  dg = ReadDay();
+  EXPECT_EQ(dg.JckLop[0], 33);
+  EXPECT_EQ(dg.JckFnd[0], 4321);
+  EXPECT_EQ(dg.JckDoz[0], start.JckDoz[0] ? 0 : 1);
+}
+
 }  // namespace
