@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "app/file_names.h"
@@ -9,10 +11,12 @@
 #include "app/ini_folders.h"
 #include "link/com_port_commands.h"
 #include "link/com_timer_settings.h"
+#include "platform/file_faults.h"
 #include "platform/ini_file.h"
 #include "platform/scripted_serial_port.h"
 #include "support/file_watch.h"
 #include "support/fixture.h"
+#include "support/kill_points.h"
 #include "voice/audio_settings.h"
 #include "file_text.h"
 
@@ -32,6 +36,21 @@ class IniFoldersTest : public testsupport::TivarroTest {
   std::string IniHost() const { return root_ + "/C/ZR/Bingo/tivarro.ini"; }
   void WriteIni(const std::string& text) const { apptest::WriteHost(IniHost(), text); }
   std::string ReadIni() const { return apptest::Slurp(IniHost()); }
+
+  // The saves of the settings files next to the program, each named as its file stands there.
+  struct SettingsSave {
+    const char* name;
+    std::function<void()> save;
+  };
+  std::vector<SettingsSave> SettingsSaves() {
+    return {
+        {"tivarro.ini", [] { INI_Folders_Write(); }},  // 16 keys
+        {"audio.ini", [] { Audio_SaveIni(); }},        // 21 keys
+        {"ComPortTimer.ini", [] { ComPort_Timer_Ini_Save(); }},
+        {"ComPort.ini", [this] { ComPort_INI_Save(port_); }},
+    };
+  }
+  plat::ScriptedSerialPort port_;
 };
 
 TEST_F(IniFoldersTest, OneKeyOverridesOneName) {
@@ -115,24 +134,39 @@ TEST_F(IniFoldersTest, UnwritableFileEndsWithTheStoreError) {
 // Every settings file next to the program is written once per save, by replacing it: never cut
 // and rewritten key by key, so a kill or a full disk during a save cannot leave half a file.
 TEST_F(IniFoldersTest, EverySettingsSaveReplacesItsFileOnce) {
-  plat::ScriptedSerialPort port;
-  struct Case {
-    const char* name;  // as the file stands next to the program
-    std::function<void()> save;
-  } cases[] = {
-      {"tivarro.ini", [] { INI_Folders_Write(); }},  // 16 keys
-      {"audio.ini", [] { Audio_SaveIni(); }},        // 21 keys
-      {"ComPortTimer.ini", [] { ComPort_Timer_Ini_Save(); }},
-      {"ComPort.ini", [&port] { ComPort_INI_Save(port); }},
-  };
   testsupport::FileWatch watch(root_ + "/C/ZR/Bingo");
-  for (const Case& c : cases) {
+  for (const SettingsSave& c : SettingsSaves()) {
     SCOPED_TRACE(c.name);
     for (const char* when : {"made", "rewritten"}) {
       c.save();
       const testsupport::FileWatch::Counts n = watch.Take(c.name);
       EXPECT_EQ(n.replaced, 1) << when;
       EXPECT_EQ(n.writtenInPlace, 0) << when;
+    }
+  }
+}
+
+TEST_F(IniFoldersTest, AFaultAnywhereInASettingsSaveLeavesTheOldFileOrTheNew) {
+  for (const SettingsSave& c : SettingsSaves()) {
+    SCOPED_TRACE(c.name);
+    const std::string host = root_ + "/C/ZR/Bingo/" + c.name;
+    const std::string old = "[Old]\r\nKey=kept\r\n";
+    auto lay = [&] { apptest::WriteHost(host, old); };
+    lay();
+    c.save();
+    const std::string meant = apptest::Slurp(host);
+    auto save = [&] {
+      try {
+        c.save();
+      } catch (const std::runtime_error&) {  // the store's error when the file cannot be written
+      }
+    };
+    for (plat::FileFault fault : {plat::FileFault::Stop, plat::FileFault::Fail}) {
+      const int points = testsupport::EveryFaultPoint(host, fault, lay, save, [&](int at) {
+        const std::string t = apptest::Slurp(host);
+        EXPECT_TRUE(t == old || t == meant) << "at " << at << ": " << t;
+      });
+      EXPECT_EQ(points, 4);  // the temporary file made, written, flushed and renamed over the old one
     }
   }
 }

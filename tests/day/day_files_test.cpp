@@ -14,6 +14,8 @@
 #include "day/day_globals.h"
 #include "day/day_start.h"
 #include "day/game_names.h"
+#include "platform/file_faults.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -101,6 +103,43 @@ TEST_F(DayFilesTest, SaveAllByProgramMode) {
   }
   EXPECT_EQ(Bytes(DG_KoloFilePath()), Image());
   EXPECT_EQ(Bytes(DG_NetFilePath()), Image());
+}
+
+// A kill (or a full disk) at any change of the close's saves leaves each file as it was or whole as
+// it was meant: the consoles never read a cut day file or a cut names file.
+TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
+  DG->Kolo = 8;
+  nAppType = AppType_BINGO;
+  VI_Defaults();
+  DG_SaveBallsTxt();  // the ball order of an earlier round
+  const std::string block = DG_BallsText();
+  const std::string names[] = {DG_DayFilePath(), DG_KoloFilePath(), File_NetCVI, DG_NetFilePath()};
+  auto save = [] {
+    DGSave_All();
+    DG_SaveBallsTxt();
+  };
+  // What each file holds after a save that nothing disturbs.
+  std::vector<std::string> meant;
+  save();
+  for (const std::string& n : names) meant.push_back(Text(n));
+  for (plat::FileFault fault : {plat::FileFault::Stop, plat::FileFault::Fail}) {
+    const int points = testsupport::EveryFaultPoint(
+        root_, fault,
+        [&] {
+          for (const std::string& n : names) ASSERT_TRUE(plat::WriteText(n, "old " + n));
+          ASSERT_TRUE(plat::WriteText(DG_BallsFilePath(), block));
+        },
+        save,
+        [&](int at) {
+          for (std::size_t i = 0; i < std::size(names); ++i) {
+            const std::string t = Text(names[i]);
+            EXPECT_TRUE(t == "old " + names[i] || t == meant[i]) << names[i] << " at " << at << ": " << t.size();
+          }
+          const std::string balls = Text(DG_BallsFilePath());
+          EXPECT_TRUE(balls == block || balls == block + block) << "at " << at << ": " << balls.size();
+        });
+    EXPECT_GE(points, 5 * 5);  // five replacements of five changes each
+  }
 }
 
 TEST_F(DayFilesTest, BallOrderBlock) {

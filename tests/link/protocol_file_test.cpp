@@ -1,5 +1,6 @@
 // The board protocol number and its one-byte file.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "app/folders.h"
 #include "link/link_globals.h"
 #include "link/protocol_file.h"
+#include "platform/file_faults.h"
 #include "platform/file_io.h"
 #include "support/fixture.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -76,6 +79,31 @@ TEST_F(ProtocolFileTest, UnwritableFileIsLoggedAndTheNumberKept) {
   Protokl_Set(4);
   EXPECT_EQ(nProtokol, 4);
   EXPECT_NE(DayLog().find("Protokol.cfg SAVE : C:\\ZR\\Bingo\\Arh\\NoSuchFolder\\ProtklW.cfg"), std::string::npos);
+}
+
+// A kill or a full disk while the protocol is saved leaves the old number or the new one: the next
+// start never finds an empty file and falls back to protocol 8.
+TEST_F(ProtocolFileTest, AFaultWhileSavingLeavesTheOldProtocolOrTheNew) {
+  for (plat::FileFault fault : {plat::FileFault::Stop, plat::FileFault::Fail}) {
+    testsupport::EveryFaultPoint(
+        "ProtklW", fault, [] { ASSERT_TRUE(plat::WriteFile(File_Prtkl, "\x05", 1)); }, [] { Protokl_Set(3); },
+        [&](int at) {
+          const std::vector<std::uint8_t> b = FileBytes();
+          EXPECT_TRUE(b == std::vector<std::uint8_t>{5} || b == std::vector<std::uint8_t>{3}) << at;
+          EXPECT_TRUE(Protokl_Read()) << at;
+        });
+  }
+}
+
+// A link at the file's name is replaced, never written through.
+TEST_F(ProtocolFileTest, LinkAtTheFileIsReplaced) {
+  const std::string target = root_ + "/A1944.3x5";
+  ASSERT_TRUE(plat::WriteText(target, "tickets"));
+  std::filesystem::create_symlink(target, Host(File_Prtkl));
+  Protokl_Set(2);
+  EXPECT_FALSE(std::filesystem::is_symlink(Host(File_Prtkl)));
+  EXPECT_EQ(FileBytes(), (std::vector<std::uint8_t>{2}));
+  EXPECT_EQ(plat::FileSize(target), 7);
 }
 
 }  // namespace

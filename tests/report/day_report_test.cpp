@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#include "platform/file_faults.h"
+#include "report/day_report.h"
+#include "report/report_file.h"
+#include "support/kill_points.h"
 #include "report_fixture.h"
 
 namespace reporttest {
@@ -97,6 +101,29 @@ TEST_F(DayReport, ReportThatCannotBeWrittenIsAnInputOutputError) {
   std::filesystem::remove_all(Host("C:\\ZR\\Bingo\\Arh\\Rep"));
   EXPECT_THROW(Rep_LoadDGAndReport(), EInOutError);
   EXPECT_FALSE(std::filesystem::exists(ReportHost()));
+}
+
+// A kill or a full disk while the report is written leaves the earlier report or the new one
+// whole.
+TEST_F(DayReport, AFaultWhileWritingLeavesTheEarlierReportOrTheNewOne) {
+  TwoRounds();
+  ASSERT_TRUE(SaveAndReport());
+  const std::string meant = ReportBytes();
+  for (plat::FileFault fault : {plat::FileFault::Stop, plat::FileFault::Fail}) {
+    const int points = testsupport::EveryFaultPoint(
+        "IzvestajW", fault, [&] { ASSERT_TRUE(plat::WriteText(File_Report, "earlier\r\n")); },
+        [&] {
+          try {
+            Rep_MakeDayReport();
+          } catch (const EInOutError&) {  // a failed write; a stopped process learns of nothing
+          }
+        },
+        [&](int at) {
+          const std::string t = ReportBytes();
+          EXPECT_TRUE(t == "earlier\r\n" || t == meant) << "at " << at << ": " << t.size();
+        });
+    EXPECT_EQ(points, 4);  // one replacement: made, written, flushed, renamed
+  }
 }
 
 TEST_F(DayReport, LongDayKeepsEveryLine) {
