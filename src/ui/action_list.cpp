@@ -17,16 +17,28 @@ const TActionGroupSpec* GroupSpec(int group) {
   return nullptr;
 }
 
+// The last "/" of a menu path that separates two menus; "\\/" is a slash inside a menu's title.
+std::size_t LastSeparator(const std::string& path) {
+  for (std::size_t i = path.size(); i-- > 0;)
+    if (path[i] == '/' && (i == 0 || path[i - 1] != '\\')) return i;
+  return std::string::npos;
+}
+
+std::string Title(std::string name) {
+  for (std::size_t i = name.find("\\/"); i != std::string::npos; i = name.find("\\/", i)) name.erase(i, 1);
+  return name;
+}
+
 }  // namespace
 
 QMenu* TActionList::MenuFor(const std::string& path, QMenuBar* bar) {
   if (auto it = menus_.find(path); it != menus_.end()) return it->second;
-  const auto slash = path.rfind('/');
+  const auto slash = LastSeparator(path);
   QMenu* m = nullptr;
   if (slash == std::string::npos) {
-    m = bar->addMenu(plat::ToQt(path));
+    m = bar->addMenu(plat::ToQt(Title(path)));
   } else {
-    m = MenuFor(path.substr(0, slash), bar)->addMenu(plat::ToQt(path.substr(slash + 1)));
+    m = MenuFor(path.substr(0, slash), bar)->addMenu(plat::ToQt(Title(path.substr(slash + 1))));
   }
   menus_[path] = m;
   return m;
@@ -37,6 +49,10 @@ void TActionList::Build(QMenuBar* bar, QWidget* owner) {
   for (const char* top : cMainMenus) MenuFor(top, bar);
   std::map<int, QActionGroup*> groups;
   for (const TActionSpec& s : ActionSpecs()) {
+    if (std::string(s.name) == cMenuSeparator) {
+      MenuFor(s.menu, bar)->addSeparator();
+      continue;
+    }
     auto* a = new QAction(plat::ToQt(s.caption), owner);
     a->setObjectName(s.name);
     a->setData(s.tag);

@@ -13,9 +13,12 @@ class QWidget;
 
 // One action as the tables give it. execute runs for a plain action; a radio group's members share
 // the group's handler, which receives the tag reduced modulo the group's size.
+// A row named so is a separator line in its menu, in the row's place.
+inline constexpr char cMenuSeparator[] = "-";
+
 struct TActionSpec {
-  const char* name;      // "acFile_Exit"
-  const char* menu;      // "&File", or a path "Opci&je/Sistem"; empty: no menu item
+  const char* name;      // "acFile_Exit"; cMenuSeparator: a separator line
+  const char* menu;      // "&File", or a path "Opci&je/Sistem" ("\\/" in a title); empty: no menu item
   const char* caption;   // "E&xit"
   const char* shortcut;  // "F9", "Ctrl+F2"; empty: none
   int tag = 0;

@@ -95,11 +95,10 @@ constexpr const char* cMenuSistem = "Opci&je/SISTEM";
 constexpr const char* cMenuProtokol = "Opci&je/SISTEM/Protokol";
 constexpr const char* cMenuProtokol2 = "Opci&je/SISTEM/Protokol 2";
 constexpr const char* cMenuBlink = "Opci&je/SISTEM/Protokol Blink";
-// "/" separates the menu path, so the submenus named with one use "-".
-constexpr const char* cMenuBingoTombola = "Opci&je/SISTEM/Bingo-Tombola";
+constexpr const char* cMenuBingoTombola = "Opci&je/SISTEM/Bingo\\/Tombola";
 constexpr const char* cMenuVII = "Opci&je/SISTEM/Nazivi igara";
 constexpr const char* cMenuTkTbUnos = "&Cena/Unos prodaje";
-constexpr const char* cMenuTkTb = "&Cena/Tiket-Tabla";
+constexpr const char* cMenuTkTb = "&Cena/Tiket\\/Tabla";
 constexpr const char* cMenuDeli = "&Cena/Deli";
 constexpr const char* cMenuCDC = "&Cena/Decimalna cifra";
 constexpr const char* cMenuZRZ = "&Cena/Fond";
@@ -337,6 +336,7 @@ const std::vector<TActionSpec>& ActionSpecs() {
 
       // The menu item's own caption; the action's is "Server PC Turn Off".
       {"acConsole_TurnOffServerPC", "Kon&zole", "Turn Off Server", "", 0, 0, AcCore_Console_TurnOffServerPC},
+      {cMenuSeparator, "Kon&zole", "", ""},
       {"acConsole_TurnOffConsoleExit", "Kon&zole", "Konzole PC Program Exit", "", 0, 0,
        AcCore_Console_TurnOffConsoleExit},
       {"acConsole_RestartWin", "Kon&zole", "Konzole PC Restart Windows", "", 0, 0, AcCore_Console_RestartWin},

@@ -65,6 +65,8 @@ const std::vector<TMenuSwitch>& MenuState_Switches() {
       {"acSettings_COMPortTimer_Enable", [] { return nComPort_Timer.bEnable != 0; }},
       {"acSettings_COMPortTimer_Async", [] { return nComPort_Timer.bAsync != 0; }},
       {"acSettings_COMPortTimer_LogFull", [] { return nComPort_Timer.bLogFull != 0; }},
+      // F8 flips the drum's graphic-check flag as Ctrl+G does: its mark follows the flag.
+      {"acKolo_ChkTKTest", [] { return BubTepor.AltG != 0; }},
   };
   return s;
 }

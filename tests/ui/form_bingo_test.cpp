@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -237,6 +239,33 @@ TEST_F(UiTest, SecondCopyUnderTheGuardWritesNothing) {
   plat::StopServingInstance();
   EXPECT_FALSE(std::filesystem::exists(root_ + "/C/ZR/Bingo/Arh"));
   EXPECT_EQ(FormBingo, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The program block makes one hidden instance of each of the fourteen dialogs after the main
+// window, the winners dialog among them.
+TEST_F(UiTest, TheProgramBlockMakesTheFourteenHiddenDialogs) {
+  std::vector<std::string> hidden;
+  bool mainShown = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == FormBingo) mainShown = w->isVisible();
+      if (qobject_cast<QDialog*>(w) && !w->isVisible()) hidden.push_back(w->objectName().toStdString());
+    }
+    Program_Terminate();
+  });
+  EXPECT_EQ(Program_Run(uitest::App()), 0);
+  std::sort(hidden.begin(), hidden.end());
+  std::vector<std::string> want = {"FormTK",        "FormF1",          "FormPKL",       "FormChkTK",
+                                   "FormSetAUT",    "FormSetMxL",      "FormSetFND",    "FormSetJP",
+                                   "FormSetSUP",    "FormPRO",         "FormOpcijePrdvc", "FormOpcijeJCK",
+                                   "FormOpcijeSPL", "FormOpcijeSPB"};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(hidden, want);
+  EXPECT_TRUE(mainShown);
 }
 
 }  // namespace
