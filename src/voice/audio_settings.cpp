@@ -58,7 +58,7 @@ struct Cases : F... {
 
 void Read(const plat::IniFile& ini, const AudioKey& k) {
   std::visit(Cases{
-                 [&](Folder40 f) { *f.v = SettingPath(FileName_Cut(ini.ReadString(k.section, k.key, *f.v))); },
+                 [&](Folder40 f) { *f.v = FileName_Cut(ini.ReadString(k.section, k.key, *f.v)); },
                  [&](std::string* s) { *s = ini.ReadString(k.section, k.key, *s); },
                  [&](std::int32_t* i) { *i = ini.ReadInteger(k.section, k.key, *i); },
                  [&](std::uint16_t* w) { *w = static_cast<std::uint16_t>(ini.ReadInteger(k.section, k.key, *w)); },

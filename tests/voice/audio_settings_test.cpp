@@ -88,7 +88,7 @@ TEST_F(AudioSettings, AnExistingFileIsReadAndLeftAsItIs) {
 }
 
 TEST_F(AudioSettings, OneKeyInTheFileChangesOnlyItsValueAsStored) {
-  const std::string longFolder = "E:\\" + std::string(42, 'x');
+  const std::string longFolder(45, 'x');
   struct Case {
     std::string file;  // what the settings file holds
     std::string line;  // the default line of the saved settings that changes ...
