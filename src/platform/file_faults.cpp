@@ -32,6 +32,8 @@ struct TJudged {
 
 TJudged Judge(unsigned change, const std::string& host) {
   TFaultState& s = State();
+  // The system would cut a path at a NUL and change another file: refused as an invalid name.
+  if (host.find('\0') != std::string::npos) return {Verdict::Fail, false};
   if (s.stopped) return {Verdict::Skip, false};
   if (!s.active || (s.plan.changes & change) == 0) return {};
   if (!s.plan.pathPart.empty() && host.find(s.plan.pathPart) == std::string::npos) return {};
@@ -51,8 +53,8 @@ void Made(const TJudged& j, unsigned change, const std::string& host) {
   if (j.counted && s.plan.made) s.plan.made(change, host);
 }
 
-int Failed() {
-  errno = State().plan.error;
+int Failed(const std::string& host) {
+  errno = host.find('\0') != std::string::npos ? EINVAL : State().plan.error;
   return -1;
 }
 
@@ -64,7 +66,7 @@ template <typename R, typename Call>
 R Gated(unsigned change, const std::string& host, R skipped, Call call) {
   const TJudged j = Judge(change, host);
   if (j.verdict == Verdict::Skip) return skipped;
-  if (j.verdict == Verdict::Fail) return static_cast<R>(Failed());
+  if (j.verdict == Verdict::Fail) return static_cast<R>(Failed(host));
   const R r = call();
   if (r >= 0) Made(j, change, host);
   return r;
@@ -88,14 +90,14 @@ bool FileFaults_Stopped() { return State().stopped; }
 int FileSys_Open(const std::string& host, int flags, mode_t mode) {
   struct stat st;
   const bool changes = (flags & O_TRUNC) != 0 || ((flags & O_CREAT) != 0 && lstat(host.c_str(), &st) != 0);
-  if (!changes) {
+  if (!changes && host.find('\0') == std::string::npos) {
     // Writing through it is a change of its own; a stopped process opens nothing for writing.
     if (State().stopped && (flags & O_ACCMODE) != O_RDONLY) return NowhereFd();
     return open(host.c_str(), flags, mode);
   }
   const TJudged j = Judge(kFileCreate, host);
   if (j.verdict == Verdict::Skip) return NowhereFd();
-  if (j.verdict == Verdict::Fail) return Failed();
+  if (j.verdict == Verdict::Fail) return Failed(host);
   const int fd = open(host.c_str(), flags, mode);
   if (fd >= 0) Made(j, kFileCreate, host);
   return fd;
@@ -104,7 +106,7 @@ int FileSys_Open(const std::string& host, int flags, mode_t mode) {
 int FileSys_MakeTemp(std::string& pattern) {
   const TJudged j = Judge(kFileCreate, pattern);
   if (j.verdict == Verdict::Skip) return NowhereFd();
-  if (j.verdict == Verdict::Fail) return Failed();
+  if (j.verdict == Verdict::Fail) return Failed(pattern);
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd >= 0) Made(j, kFileCreate, pattern);
   return fd;
@@ -119,7 +121,8 @@ int FileSys_Flush(int fd, const std::string& host) {
 }
 
 int FileSys_Rename(const std::string& from, const std::string& to) {
-  return Gated(kFileRename, to, 0, [&] { return rename(from.c_str(), to.c_str()); });
+  return Gated(kFileRename, from.find('\0') == std::string::npos ? to : from, 0,
+               [&] { return rename(from.c_str(), to.c_str()); });
 }
 
 int FileSys_Remove(const std::string& host) {

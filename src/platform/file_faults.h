@@ -51,7 +51,8 @@ int FileFaults_Counted();
 bool FileFaults_Stopped();
 
 // The gated calls, each as its system call (-1 and errno on failure). Opening counts as a change
-// only when it creates the file or cuts it.
+// only when it creates the file or cuts it. A path holding a NUL fails with EINVAL: the system
+// would cut it there and change another file.
 int FileSys_Open(const std::string& host, int flags, mode_t mode);
 int FileSys_MakeTemp(std::string& pattern);  // mkstemp; pattern ends in "XXXXXX"
 ssize_t FileSys_Write(int fd, const std::string& host, const void* data, std::size_t size);

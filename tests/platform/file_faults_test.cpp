@@ -10,6 +10,7 @@
 
 #include "file_io_fixture.h"
 #include "platform/file_io.h"
+#include "support/failing_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -129,12 +130,7 @@ TEST_F(FileFaultsTest, AStopInAPlainWriteLeavesTheFileCut) {
 
 TEST_F(FileFaultsTest, AFullDiskFailsEveryWriteUntilItIsFreed) {
   ASSERT_TRUE(plat::WriteText(kCfg, "old"));
-  plat::FileFaultPlan plan;
-  plan.changes = plat::kFileWrite;
-  plan.at = 1;
-  plan.onward = true;
-  plan.error = ENOSPC;
-  plat::FileFaults_Set(plan);
+  testsupport::DiskFull();
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(Replace("new"));
     EXPECT_FALSE(plat::AppendText("C:\\ZR\\Bingo\\log.txt", "entry"));
@@ -149,12 +145,7 @@ TEST_F(FileFaultsTest, AFullDiskFailsEveryWriteUntilItIsFreed) {
 
 TEST_F(FileFaultsTest, OnlyChangesBelowThePathPartAreCounted) {
   ASSERT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\Dg"));
-  plat::FileFaultPlan plan;
-  plan.pathPart = "/Dg/";
-  plan.at = 1;
-  plan.onward = true;
-  plan.error = EACCES;
-  plat::FileFaults_Set(plan);
+  testsupport::ChangesFail("/Dg/", EACCES);
   EXPECT_TRUE(Replace("cfg"));
   EXPECT_TRUE(plat::MakeFolder("C:\\ZR\\Bingo\\Log"));
   EXPECT_FALSE(plat::ReplaceFile("C:\\ZR\\Bingo\\Dg\\a.DG", "day", 3));
@@ -177,6 +168,22 @@ TEST_F(FileFaultsTest, LeftoverTemporariesAreTheOnlyFilesRemoved) {
   std::sort(want.begin(), want.end());
   EXPECT_EQ(Names(), want);
   EXPECT_TRUE(plat::RemoveReplaceLeftovers("C:\\ZR\\None").empty());
+}
+
+// A NUL would cut the path at the system call and change another file.
+TEST_F(FileFaultsTest, APathHoldingANulChangesNothing) {
+  const std::string cut = "C:\\ZR\\Bingo\\26";
+  const std::string withNul = cut + std::string(1, '\0') + "1219G0.DG";
+  ASSERT_TRUE(plat::WriteText(cut, "kept"));
+  errno = 0;
+  EXPECT_FALSE(plat::ReplaceFile(withNul, "day", 3));
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_FALSE(plat::WriteText(withNul, "day"));
+  EXPECT_FALSE(plat::AppendText(withNul, "day"));
+  EXPECT_FALSE(plat::DeleteFile(withNul));
+  EXPECT_FALSE(plat::MakeFolder(withNul));
+  EXPECT_EQ(HostText("C/ZR/Bingo/26"), "kept");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"26"}));
 }
 
 }  // namespace
