@@ -93,6 +93,10 @@ const char* const kTree[] = {cFold_Windows, cFold_Arh, cFold_Dg,  cFold_Bub,    
                              cFold_CfgW,    cFold_Net, cFold_Wav, cFold_WavTemp, cFold_Rep};
 constexpr std::size_t kTreeForC = 8;
 
+// The folders whose files are replaced through a temporary file (the day files, Kugle.dat,
+// CfgC2.cfg): where a kill can leave one behind.
+const char* const kReplacedIn[] = {cFold_Dg, cFold_CfgW};
+
 // One logged start-up step.
 template <typename Body>
 void Step(const char* name, Body body) {
@@ -123,7 +127,17 @@ void AppHalt_FileAndFold_Names_Make_Default() {
 }
 
 void AppHalt_Files_EraseOld() {
-  Step("AppHalt_Files_EraseOld", [] { Files_EraseStub(cFold_Rep, "*.txt"); });
+  Step("AppHalt_Files_EraseOld", [] {
+    Files_EraseStub(cFold_Rep, "*.txt");
+    Files_EraseLeftovers();
+  });
+}
+
+void Files_EraseLeftovers() {
+  for (const char* folder : kReplacedIn) {
+    for (const std::string& name : plat::RemoveReplaceLeftovers(folder))
+      Log_Info("Obrisan privremeni fajl: " + Files_Join(folder, name));
+  }
 }
 
 void AppHalt_Files_EraseOff() {

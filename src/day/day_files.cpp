@@ -45,6 +45,27 @@ bool DayFileNameMatches(const std::string& name, char letter) {
          EndsWithNoCase(name, cDG_Ext);
 }
 
+// A character that can stand in a file name on the hall PC: no control character and none of the
+// characters Windows keeps for paths and patterns.
+bool FileNameChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 32 && u != 127 && std::strchr("<>:\"/\\|?*", c) == nullptr;
+}
+
+// The ball-order text: where its last block begins (its line of asterisks), npos when it has none.
+std::size_t LastBlockAt(const std::string& text) {
+  const std::string stars = std::string(39, '*') + cLog_LineEnd;
+  const std::size_t at = text.rfind(stars);
+  return at == std::string::npos || at == 0 || text[at - 1] == '\n' ? at : std::string::npos;
+}
+
+// A block's first two lines: the asterisks and the round.
+std::string BlockHead(const std::string& block) {
+  const std::size_t first = block.find('\n');
+  const std::size_t second = first == std::string::npos ? first : block.find('\n', first + 1);
+  return second == std::string::npos ? block : block.substr(0, second + 1);
+}
+
 }  // namespace
 
 std::string DG_DayFilePath() { return Files_Join(cFold_Dg, Key8() + cDG_Ext); }
@@ -84,14 +105,27 @@ bool DG_Read(const std::string& path) {
   return true;
 }
 
-void DG_Write(const std::string& path) {
-  if (!plat::ReplaceFile(path, DG, TDG_Size)) Log_SaveFailed(path);
+bool DG_Write(const std::string& path) {
+  if (plat::ReplaceFile(path, DG, TDG_Size)) return true;
+  Log_SaveFailed(path);
+  return false;
 }
 
 bool DG_WriteOk(const std::string& path) { return plat::ReplaceFile(path, DG, TDG_Size); }
 
-void DG_SaveDay() { DG_Write(DG_DayFilePath()); }
+bool DG_SaveDay() {
+  const std::string path = DG_DayFilePath();
+  const bool ok = DG_Write(path);
+  DaySave_FailedPath = ok ? std::string() : path;
+  return ok;
+}
+
 bool DG_LoadDay() { return DG_Read(DG_DayFilePath()); }
+
+bool DG_ReloadDay() {
+  if (!DaySave_FailedPath.empty() && !DG_SaveDay()) return true;
+  return DG_LoadDay();
+}
 void DG_SaveKolo() { DG_WriteOk(DG_KoloFilePath()); }
 void DG_SaveNet() { DG_WriteOk(DG_NetFilePath()); }
 
@@ -116,6 +150,7 @@ std::string DG_BallsText() {
 }
 
 void DG_WriteBalls(const std::string& path) {
+<<<<<<< HEAD
   // The file is replaced whole with the block added: a kill leaves it with or without the block,
   // never with part of one. A link at the name holds none of the day's blocks.
   std::string text;
@@ -125,6 +160,21 @@ void DG_WriteBalls(const std::string& path) {
   }
   text += DG_BallsText();
   if (!plat::ReplaceFile(path, text.data(), text.size())) Log_SaveFailed(path);
+=======
+  const std::string block = DG_BallsText();
+  std::string text;
+  bool ok = true;
+  const std::size_t last = plat::FileExists(path) && plat::ReadText(path, text) ? LastBlockAt(text) : std::string::npos;
+  if (last != std::string::npos && BlockHead(text.substr(last)) == BlockHead(block)) {
+    if (text.compare(last, std::string::npos, block) != 0) {
+      text.replace(last, std::string::npos, block);
+      ok = plat::ReplaceFile(path, text.data(), text.size());
+    }
+  } else {
+    ok = plat::AppendText(path, block);
+  }
+  if (!ok) Log_SaveFailed(path);
+>>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
 }
 
 void DG_SaveBallsTxt() { DG_WriteBalls(DG_BallsFilePath()); }
@@ -139,7 +189,7 @@ void DGSave_All() {
 
 char DG_CityLetter() {
   const std::string grad = DG->Grad.str();
-  return grad.empty() ? cBuiltInCityLetter : grad[0];
+  return grad.empty() || !FileNameChar(grad[0]) ? cBuiltInCityLetter : grad[0];
 }
 
 std::vector<std::string> uDGFind_List(const std::string& folder) {

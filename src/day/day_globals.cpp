@@ -8,6 +8,7 @@
 
 TDG* DG = nullptr;
 TVIName VI_Names[VI_Cnt];
+std::string DaySave_FailedPath;
 
 void DG_Alloc() {
   if (DG == nullptr) DG = new TDG;  // default-initialised: not cleared
@@ -24,4 +25,5 @@ void Day_ResetGlobals() {
   Dodat_ResetGlobals();
   DaySum_ResetGlobals();
   for (TVIName& n : VI_Names) n = TVIName{};
+  DaySave_FailedPath.clear();
 }

@@ -23,5 +23,8 @@ struct TVIName {
 };
 extern TVIName VI_Names[VI_Cnt];
 
+// The day file whose last save failed; empty while the day in memory is saved.
+extern std::string DaySave_FailedPath;
+
 // Back to the state at program entry (tests); DG is allocated and zero-filled so tests can use it.
 void Day_ResetGlobals();

@@ -1,5 +1,6 @@
 #include "draw/board_ball_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -67,6 +68,21 @@ bool RecValid(const std::uint8_t* d) {
     if (i < r.CancelCnt && (r.Cancel[i] < 1 || r.Cancel[i] > 90)) return false;
   }
   return true;
+}
+
+// The day's drawn balls 1..90 in draw order, each once.
+std::vector<std::uint8_t> DayDraw() {
+  const TDG& d = *DG;
+  std::vector<std::uint8_t> balls;
+  bool seen[91] = {};
+  for (int i = 1; i <= d.BrLop && i <= d.Red.kHi; ++i) {
+    const std::uint8_t b = d.Red[i];
+    if (b >= 1 && b <= 90 && d.Izv[b] != 0 && !seen[b]) {
+      seen[b] = true;
+      balls.push_back(b);
+    }
+  }
+  return balls;
 }
 
 }  // namespace
@@ -163,7 +179,6 @@ bool uIzvlW_Ball(int v) {
       BoardSet(v);
       BoardLast(v);
       if (uKugW_Prev(1)) BoardSet(uKugW_Prev(1));
-      PlaySnd_Ball(static_cast<std::uint8_t>(v), 1);  // with the default sound type the road waits for it
       uTicketsW_Sort();
       return true;
     default:
@@ -171,10 +186,39 @@ bool uIzvlW_Ball(int v) {
   }
 }
 
+void AnnounceDrawnBall(int v) {
+  if (v >= 1 && v <= 90) PlaySnd_Ball(static_cast<std::uint8_t>(v), 1);
+}
+
 void uIzvlW_Ini() {
   uTicketsW_Ini();
   uKugW_Load();
+  BallList_FollowDay();
   uIzvlW_Refresh();
+}
+
+void BallList_FollowDay() {
+  const std::vector<std::uint8_t> day = DayDraw();
+  if (std::equal(day.begin(), day.end(), KugW.Red, KugW.Red + KugW.Cnt)) return;
+  const std::string was = NewestFirst(KugW.Red, KugW.Cnt);
+  TKugW_Rec& r = KugW;
+  r.Cnt = static_cast<std::uint8_t>(day.size());
+  std::memset(r.Izv, 0, sizeof r.Izv);
+  std::memset(r.Red, 0, sizeof r.Red);
+  for (std::size_t i = 0; i < day.size(); ++i) {
+    r.Red[i] = day[i];
+    r.Izv[day[i] - 1] = 1;
+  }
+  r.Last = static_cast<std::uint8_t>(uKugW_Last());
+  // CancelAt stays: it is the per-ball mark of the last taking-back, kept also for a ball drawn again.
+  std::memset(r.Cancel, 0, sizeof r.Cancel);
+  r.CancelCnt = 0;
+  for (int i = 1; i <= DG->BrBrisanih && i <= DG->Brisane.kHi; ++i)
+    if (DG->Brisane[i] >= 1 && DG->Brisane[i] <= 90) r.Cancel[r.CancelCnt++] = DG->Brisane[i];
+  KugW.sIzv = NewestFirst(r.Red, r.Cnt);
+  KugW.sCancel = NewestFirst(r.Cancel, r.CancelCnt);
+  Log_Info("Kugle.dat ispravljen po danu: " + was + "-> " + KugW.sIzv);
+  uKugW_Save();
 }
 
 void uIzvlW_Fin() { uTicketsW_Fin(); }

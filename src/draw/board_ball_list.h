@@ -46,9 +46,16 @@ class TKugW_Board {
 };
 void uKugW_SetBoard(TKugW_Board* board);  // nullptr: no board
 
-// The ball road: +v enters ball v, -v takes ball v back; true when the list changed.
+// The ball road: +v enters ball v, -v takes ball v back; true when the list changed. The number
+// is not spoken here: the caller saves the day first and then calls AnnounceDrawnBall.
 bool uIzvlW_Ball(int v);
-void uIzvlW_Ini();      // at the window's start: load the list, refresh
+// Speaks a ball the road has just drawn (with the default sound type, waits until it ends).
+void AnnounceDrawnBall(int v);
+void uIzvlW_Ini();      // at the window's start: load the list, make it follow the day, refresh
+// Where the list and the day's draw differ (a kill between writing Kugle.dat and the day file),
+// the day's draw and taken-back balls replace the list's; the difference is logged and the file
+// written again.
+void BallList_FollowDay();
 void uIzvlW_Fin();      // at the window's end
 void uIzvlW_New();      // end of a game: empty list written, refresh
 void uIzvlW_Refresh();  // texts, board from the day record, repaint

@@ -15,7 +15,7 @@ constexpr std::size_t kKeyShown = 8;  // "yymmdd" + city letter + shift characte
 }  // namespace
 
 bool Rep_LoadDGAndReport() {
-  if (!DG_LoadDay()) return false;
+  if (!DG_ReloadDay()) return false;
   Rep_MakeDayReport();
   return true;
 }

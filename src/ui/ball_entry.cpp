@@ -70,6 +70,8 @@ TKugResult KUG_Enter(const std::string& t, int n) {
     DG->Kug = static_cast<std::int8_t>(n);
     DG->ImaPromene = 1;
     FormBingo_Calc();
+    // Only now, with the ball in the day file, the sound that may hold the program for seconds.
+    AnnounceDrawnBall(n);
     return TKugResult::Accepted;
   }
   PRO_RowCmd = t.substr(0, 2);

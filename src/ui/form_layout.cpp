@@ -13,10 +13,14 @@
 
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
+<<<<<<< HEAD
 #include "ui/form_frame_fnd.h"
 #include "ui/form_frame_jck.h"
 #include "ui/form_frame_kasa.h"
 #include "ui/form_frame_sup.h"
+=======
+#include "ui/save_warning.h"
+>>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
 
 const char* const TFormBingo::cLayoutComponents[25] = {
     "BevelBkGrLeft",    "Panel_INF",         "Panel_PRO",          "Panel_FND",        "Panel_TK3",
@@ -214,6 +218,22 @@ void BuildWaiting(QWidget* client) {
   }
 }
 
+// The warning that the day file cannot be saved: white on red below everything else, hidden while
+// the day is saved.
+void BuildSaveWarning(QWidget* client) {
+  auto* w = Text(client, cSaveWarning_Label, QString(), 270, 682, 740, 42, Qt::AlignCenter);
+  w->setWordWrap(true);
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, QColor(200, 0, 0));
+  pal.setColor(QPalette::WindowText, Qt::white);
+  w->setPalette(pal);
+  QFont f = w->font();
+  f.setBold(true);
+  w->setFont(f);
+  w->hide();
+}
+
 }  // namespace
 
 void TFormBingo::BuildLayout() {
@@ -296,6 +316,7 @@ void TFormBingo::BuildLayout() {
   spyPanel->setProperty("colourKey", cOlive);  // painted see-through, never olive
   spyPanel->hide();
   Place(new QWidget(c), "Panel_Camera", 610, 406, 360, 1)->hide();
+  BuildSaveWarning(c);
 }
 
 void TFormBingo::BuildStatusBar() {

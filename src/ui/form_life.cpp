@@ -12,6 +12,7 @@
 #include "link/link_globals.h"
 #include "platform/program_info.h"
 #include "ui/program_run.h"
+#include "ui/save_warning.h"
 
 void FormBingo_LogRun() { Log_App(std::string("RUN ") + cApp_Title + " " + plat::ProgramPath(), true); }
 
@@ -31,7 +32,10 @@ void FormBingo_StartDay() {
   RL_Make();
 }
 
-void FormBingo_Calc() { AppMain_Calc(); }
+void FormBingo_Calc() {
+  AppMain_Calc();
+  SaveWarning_Update();
+}
 
 void FormBingo_CalcPending() {
   if (!DG || DG->ImaPromene == 0) return;

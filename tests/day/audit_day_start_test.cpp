@@ -35,11 +35,6 @@ void Fill(T& block, std::uint8_t v) {
   std::memset(static_cast<void*>(&block), v, sizeof(block));
 }
 
-std::vector<std::uint8_t> Image() {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(DG);
-  return std::vector<std::uint8_t>(p, p + TDG_Size);
-}
-
 // The daily log's entries without their "hh:mm:ss> " prefix.
 std::vector<std::string> Entries(const std::string& log) {
   std::vector<std::string> out;

@@ -18,12 +18,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& winPath) {
-  std::vector<std::uint8_t> b;
-  plat::ReadFile(winPath, b);
-  return b;
-}
-
 class AuditRecalcTest : public daytest::DayTest {
  protected:
   void SetUp() override {

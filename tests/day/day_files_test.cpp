@@ -34,15 +34,6 @@ class DayFilesTest : public daytest::DayTest {
     const std::vector<char> bytes = DayFileBytes(size, kolo);
     std::ofstream(Host(folder) + "/" + name, std::ios::binary).write(bytes.data(), static_cast<long>(size));
   }
-  static std::vector<std::uint8_t> Bytes(const std::string& winPath) {
-    std::vector<std::uint8_t> b;
-    plat::ReadFile(winPath, b);
-    return b;
-  }
-  static std::vector<std::uint8_t> Image() {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(DG);
-    return std::vector<std::uint8_t>(p, p + TDG_Size);
-  }
   void Draw(std::initializer_list<int> balls) {
     for (int b : balls) DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
   }

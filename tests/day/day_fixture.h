@@ -3,12 +3,14 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/config_record.h"
 #include "app/folders.h"
+#include "day/day_globals.h"
 #include "day/day_record.h"
 #include "platform/file_io.h"
 #include "support/fixture.h"
@@ -25,6 +27,16 @@ class DayTest : public testsupport::TivarroTest {
     CFG_Defaults();
   }
 
+  static std::vector<std::uint8_t> Bytes(const std::string& winPath) {
+    std::vector<std::uint8_t> b;
+    plat::ReadFile(winPath, b);
+    return b;
+  }
+  // The day record as its day file holds it.
+  static std::vector<std::uint8_t> Image() {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(DG);
+    return std::vector<std::uint8_t>(p, p + TDG_Size);
+  }
   static std::string Text(const std::string& winPath) {
     std::string t;
     plat::ReadText(winPath, t);

@@ -23,17 +23,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> Image() {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(DG);
-  return std::vector<std::uint8_t>(p, p + TDG_Size);
-}
-
-std::vector<std::uint8_t> Bytes(const std::string& winPath) {
-  std::vector<std::uint8_t> b;
-  plat::ReadFile(winPath, b);
-  return b;
-}
-
 template <typename T>
 bool AllZero(const T& block) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(&block);

@@ -23,12 +23,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& winPath) {
-  std::vector<std::uint8_t> b;
-  plat::ReadFile(winPath, b);
-  return b;
-}
-
 // A first start with ticket base 1 on disk, the window's start, and 200 tickets sold by seller 0.
 class RecalcTest : public daytest::DayTest {
  protected:

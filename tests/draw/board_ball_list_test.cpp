@@ -9,6 +9,7 @@
 
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
+#include "platform/file_faults.h"
 #include "platform/file_io.h"
 #include "support/fixture.h"
 
@@ -181,6 +182,61 @@ TEST_F(BoardBallListTest, NewGameWritesEmptyFile) {
   ASSERT_EQ(d.size(), 454u);
   EXPECT_EQ(d[0], 0);
   EXPECT_EQ(d[94], 0);
+}
+
+// At start, after a kill between Kugle.dat and the day file: the day's draw replaces the list's.
+TEST_F(BoardBallListTest, ListFollowsTheDaysDrawAtStart) {
+  struct Case {
+    const char* what;
+    std::vector<int> list;       // balls entered into the list, negative ones taken back
+    std::vector<int> dayRed;     // the day's draw order
+    std::vector<int> dayCancel;  // the day's balls taken back
+    const char* sIzv;            // the list afterwards
+    const char* sCancel;
+    const char* logged;          // nullptr: the list already followed the day
+  };
+  const Case cases[] = {
+      {"a ball the day never got", {5, 17}, {5}, {}, "05 ", "", "Kugle.dat ispravljen po danu: 17 05 -> 05 "},
+      {"a ball the list never got", {5}, {5, 17}, {}, "17 05 ", "", "Kugle.dat ispravljen po danu: 05 -> 17 05 "},
+      {"the next round opened in the day", {5, 17, 42}, {}, {}, "", "", "Kugle.dat ispravljen po danu: 42 17 05 -> "},
+      {"a taking-back the day never got", {5, 17, 42, -17}, {5, 17, 42}, {}, "42 17 05 ", "",
+       "Kugle.dat ispravljen po danu: 42 05 -> 42 17 05 "},
+      {"the day's order", {5, 17}, {17, 5}, {9}, "05 17 ", "09 ", "Kugle.dat ispravljen po danu: 17 05 -> 05 17 "},
+      {"the same draw", {5, 9, -9, 17}, {5, 17}, {9}, "17 05 ", "09 ", nullptr},
+      {"the extra ball 91 is the day's own", {5}, {5, 91}, {}, "05 ", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ResetAllGlobals();
+    std::filesystem::remove(Host(cFile_Kugle));
+    std::filesystem::remove_all(root_ + "/C/ZR/Bingo/Arh/Log");
+    for (int v : c.list) uKugW_Ball(v);
+    for (int b : c.dayRed) {
+      DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
+      DG->Izv[b] = 1;
+    }
+    for (int b : c.dayCancel) DG->Brisane[++DG->BrBrisanih] = static_cast<std::uint8_t>(b);
+    uKugW_Clear();
+    plat::FileFaults_Set({});
+    uKugW_Load();
+    BallList_FollowDay();
+    EXPECT_EQ(plat::FileFaults_Counted() > 0, c.logged != nullptr);  // the file written again only when changed
+    plat::FileFaults_Reset();
+    uKugW_Refresh();  // as the window's start does next
+    EXPECT_EQ(KugW.sIzv, c.sIzv);
+    EXPECT_EQ(KugW.sCancel, c.sCancel);
+    const std::string log = DailyLog();
+    if (c.logged) {
+      EXPECT_NE(log.find(std::string("> ") + c.logged + "\r\n"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("Kugle.dat"), std::string::npos) << log;
+    }
+    // What the next start reads is the corrected list.
+    uKugW_Load();
+    uKugW_Refresh();
+    EXPECT_EQ(KugW.sIzv, c.sIzv);
+    EXPECT_EQ(uKugW_Last(), c.dayRed.empty() ? 0 : KugW.Red[KugW.Cnt - 1]);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,9 @@
 #include "draw/ticket_base.h"
 #include "draw/ticket_check_fixture.h"
 #include "link/link_globals.h"
+#include "platform/file_faults.h"
 #include "platform/win_path.h"
+#include "support/failing_disk.h"
 #include "report/report_file.h"
 #include "ui/ac_core.h"
 #include "ui/form_bingo.h"
@@ -279,6 +281,26 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenReachesTheCaller) {
   fs::create_directories(plat::HostPath(File_Report));  // a folder where the file should be
   EXPECT_THROW(AcCore_Dan_DGReport(), EInOutError);
   EXPECT_EQ(Viewed(std::chrono::milliseconds(300)), "");
+}
+
+// A report while the day cannot be saved: the older day file never replaces the day in memory.
+TEST_F(ReportTest, WhileTheDayCannotBeSavedTheReportKeepsTheDayInMemory) {
+  testsupport::DiskFull("/Arh/Dg/");
+  DG->KoloTek.Kat[Kat_PRO] = 18;
+  DG->ImaPromene = 1;
+  f_->acSettings_MainTimer_OnTimerExecute();
+  boxes_.Clear();
+  Run("acDan_DGReport");
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 18);
+  EXPECT_EQ(Boxes(), (Strings{"Report?", "Izvestaj je napravljen"}));
+  EXPECT_TRUE(plat::FileExists(File_Report));
+  // Once the disk has room again the report saves the day first and reads back the same day.
+  plat::FileFaults_Reset();
+  DG->KoloTek.Kat[Kat_BES] = 2;  // a change the next tick would save
+  Run("acDan_DGReport");
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 18);
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_BES], 2);
+  EXPECT_TRUE(DaySave_FailedPath.empty());
 }
 
 TEST_F(AcCoreDayTest, CommandsNotBuiltSaySo) {
