@@ -150,31 +150,22 @@ std::string DG_BallsText() {
 }
 
 void DG_WriteBalls(const std::string& path) {
-<<<<<<< HEAD
   // The file is replaced whole with the block added: a kill leaves it with or without the block,
-  // never with part of one. A link at the name holds none of the day's blocks.
+  // never with part of one. A link at the name holds none of the day's blocks. A file that already
+  // ends in a block of this round (its end cut short by a kill) keeps one block of the round.
   std::string text;
   if (!plat::IsLink(path) && plat::FileExists(path) && !plat::ReadText(path, text)) {
     Log_SaveFailed(path);
     return;
   }
-  text += DG_BallsText();
-  if (!plat::ReplaceFile(path, text.data(), text.size())) Log_SaveFailed(path);
-=======
   const std::string block = DG_BallsText();
-  std::string text;
-  bool ok = true;
-  const std::size_t last = plat::FileExists(path) && plat::ReadText(path, text) ? LastBlockAt(text) : std::string::npos;
+  const std::size_t last = LastBlockAt(text);
   if (last != std::string::npos && BlockHead(text.substr(last)) == BlockHead(block)) {
-    if (text.compare(last, std::string::npos, block) != 0) {
-      text.replace(last, std::string::npos, block);
-      ok = plat::ReplaceFile(path, text.data(), text.size());
-    }
-  } else {
-    ok = plat::AppendText(path, block);
+    if (text.compare(last, std::string::npos, block) == 0) return;  // written before the kill
+    text.erase(last);
   }
-  if (!ok) Log_SaveFailed(path);
->>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
+  text += block;
+  if (!plat::ReplaceFile(path, text.data(), text.size())) Log_SaveFailed(path);
 }
 
 void DG_SaveBallsTxt() { DG_WriteBalls(DG_BallsFilePath()); }

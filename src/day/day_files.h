@@ -22,15 +22,9 @@ bool DG_Plausible(const TDG& d);
 // The first record of path into DG; false (and logged) when the file holds no whole record or one
 // that is not plausible, and then DG is left as it was.
 bool DG_Read(const std::string& path);
-<<<<<<< HEAD
-// Replaces path with DG atomically; a failure is logged.
-void DG_Write(const std::string& path);
-// Replaces path with DG atomically, without a log line; true on success.
-=======
 // Replaces path with DG atomically; a failure is logged. True on success.
 bool DG_Write(const std::string& path);
-// Plain write of DG without a log line; true on success.
->>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
+// Replaces path with DG atomically, without a log line; true on success.
 bool DG_WriteOk(const std::string& path);
 
 // The day file; its result also sets DaySave_FailedPath. True on success.
@@ -45,14 +39,10 @@ void DG_SaveNet();
 // The floppy copy (its menu command): logged when drive A: cannot be written.
 void DG_SaveA();
 
-<<<<<<< HEAD
 // One block of the finished round's ball order added at the end of path (created when missing),
-// CR LF; the file is replaced whole and atomically.
-=======
-// One block of the finished round's ball order appended to path (created when missing), CR LF.
-// A file that already ends in a block of this round (a close cut short by a kill) keeps one: the
-// same block is not written again, a different one takes its place.
->>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
+// CR LF; the file is replaced whole and atomically. A file that already ends in a block of this
+// round (a close cut short by a kill) keeps one: the same block is not written again, a different
+// one takes its place.
 void DG_WriteBalls(const std::string& path);
 void DG_SaveBallsTxt();
 // The block's text: asterisks, round, ball count, the balls ten to a line ("L" at the line ball).

@@ -36,11 +36,8 @@
 #include "ui/menu_state.h"
 #include "ui/number_board.h"
 #include "ui/ranking_view.h"
-<<<<<<< HEAD
-#include "ui/ticket_tables.h"
-=======
 #include "ui/save_warning.h"
->>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
+#include "ui/ticket_tables.h"
 #include "ui/tivarro_application.h"
 #include "voice/audio_settings.h"
 #include "voice/sound_play.h"

@@ -13,14 +13,11 @@
 
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
-<<<<<<< HEAD
 #include "ui/form_frame_fnd.h"
 #include "ui/form_frame_jck.h"
 #include "ui/form_frame_kasa.h"
 #include "ui/form_frame_sup.h"
-=======
 #include "ui/save_warning.h"
->>>>>>> 0554492 (A ball is in the day file before it is spoken, and at start the board's ball list follows the day's draw; a round's end is saved once, with the next round open, and its ball-order block is written once; leftovers of replacements are erased at start; a day file that cannot be saved is told in an error box once per run of failures and by a warning on the main window, F6 keeps a day it could not save, and a city letter that cannot stand in a file name is G)
 
 const char* const TFormBingo::cLayoutComponents[25] = {
     "BevelBkGrLeft",    "Panel_INF",         "Panel_PRO",          "Panel_FND",        "Panel_TK3",

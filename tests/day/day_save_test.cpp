@@ -32,6 +32,7 @@ class DaySaveTest : public daytest::DayTest {
     DayTest::SetUp();
     DG->Grad = "GORVICA";
     sDayKey = "260917G0.DG";
+    DG_InitHeader();  // a record the day file's reader takes
     DG->Kolo = 3;
   }
   // Every later change below the day folder fails with err.

@@ -14,6 +14,7 @@
 #include "day/day_files.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
+#include "draw/ticket_check.h"
 #include "draw/ticket_maker.h"
 #include "platform/file_faults.h"
 #include "platform/file_io.h"
@@ -234,6 +235,9 @@ TEST_F(KillTest, AGameEndLeavesTheOldRoundWithItsBingoOrTheNewRoundEmpty) {
   // confirmed the ticket box is cancelled.
   auto endGame = [this] {
     Form();
+    // The checked ticket's window stays for seconds while the timers write: not shown, so that
+    // every run makes the same changes.
+    uGameChk_SetShowTK(nullptr);
     if (DG->bBin == 0) boxes_.inputs = {{true, "1"}};
     AcCore_ProveraTK(true);
     Tick();
