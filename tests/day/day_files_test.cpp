@@ -99,11 +99,13 @@ TEST_F(DayFilesTest, SaveAllByProgramMode) {
 // A kill (or a full disk) at any change of the close's saves leaves each file as it was or whole as
 // it was meant: the consoles never read a cut day file or a cut names file.
 TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
-  DG->Kolo = 8;
+  DG->Kolo = 7;
   nAppType = AppType_BINGO;
   VI_Defaults();
   DG_SaveBallsTxt();  // the ball order of an earlier round
   const std::string block = DG_BallsText();
+  DG->Kolo = 8;
+  const std::string next = DG_BallsText();
   const std::string names[] = {DG_DayFilePath(), DG_KoloFilePath(), File_NetCVI, DG_NetFilePath()};
   auto save = [] {
     DGSave_All();
@@ -127,7 +129,7 @@ TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
             EXPECT_TRUE(t == "old " + names[i] || t == meant[i]) << names[i] << " at " << at << ": " << t.size();
           }
           const std::string balls = Text(DG_BallsFilePath());
-          EXPECT_TRUE(balls == block || balls == block + block) << "at " << at << ": " << balls.size();
+          EXPECT_TRUE(balls == block || balls == block + next) << "at " << at << ": " << balls.size();
         });
     EXPECT_GE(points, 5 * 5);  // five replacements of five changes each
   }
