@@ -93,9 +93,11 @@ const char* const kTree[] = {cFold_Windows, cFold_Arh, cFold_Dg,  cFold_Bub,    
                              cFold_CfgW,    cFold_Net, cFold_Wav, cFold_WavTemp, cFold_Rep};
 constexpr std::size_t kTreeForC = 8;
 
-// The folders whose files are replaced through a temporary file (the day files, Kugle.dat,
-// CfgC2.cfg): where a kill can leave one behind.
-const char* const kReplacedIn[] = {cFold_Dg, cFold_CfgW};
+// The folders of the tree whose files are replaced through a temporary file (the day file and its
+// copies, the ball order, the settings files, the frame file, the report): where a kill can leave
+// one behind. Next to the program only the INI files are replaced.
+const char* const kReplacedIn[] = {cFold_Dg, cFold_DMG, cFold_Bub, cFold_CfgW, cFold_Net, cFold_Rep};
+constexpr char kReplacedNextToProgram[] = ".ini";
 
 // One logged start-up step.
 template <typename Body>
@@ -134,10 +136,12 @@ void AppHalt_Files_EraseOld() {
 }
 
 void Files_EraseLeftovers() {
-  for (const char* folder : kReplacedIn) {
-    for (const std::string& name : plat::RemoveReplaceLeftovers(folder))
+  auto erase = [](const std::string& folder, std::string_view ending) {
+    for (const std::string& name : plat::RemoveReplaceLeftovers(folder, ending))
       Log_Info("Obrisan privremeni fajl: " + Files_Join(folder, name));
-  }
+  };
+  for (const char* folder : kReplacedIn) erase(folder, {});
+  if (!plat::ProgramPath().empty()) erase(Files_SameFolder(plat::ProgramPath(), ""), kReplacedNextToProgram);
 }
 
 void AppHalt_Files_EraseOff() {

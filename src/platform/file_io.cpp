@@ -99,14 +99,20 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// name + ".tmp-" + six letters or digits, as mkstemp makes them.
-bool IsReplaceTemp(const std::string& name) {
+// name + ".tmp-" + six letters or digits, as mkstemp makes them, where name ends in ending
+// (without regard to case).
+bool IsReplaceTemp(const std::string& name, std::string_view ending) {
   const std::size_t mark = std::strlen(kTempMark);
   if (name.size() <= mark + kTempUnique) return false;
   const std::size_t at = name.size() - kTempUnique - mark;
   if (name.compare(at, mark, kTempMark) != 0) return false;
   for (std::size_t i = name.size() - kTempUnique; i < name.size(); ++i)
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  if (ending.size() > at) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[at - ending.size() + i])) !=
+        std::tolower(static_cast<unsigned char>(ending[i])))
+      return false;
   return true;
 }
 
@@ -214,11 +220,11 @@ bool CopyFile(std::string_view fromWin, std::string_view toWin) {
   return ReplaceFile(toWin, data.data(), data.size());
 }
 
-std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder) {
+std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder, std::string_view ending) {
   std::vector<std::string> removed;
   const std::string host = HostPath(winFolder);
   for (const DirEntry& e : ListFolder(winFolder)) {
-    if (!e.isFile || !IsReplaceTemp(e.name)) continue;
+    if (!e.isFile || !IsReplaceTemp(e.name, ending)) continue;
     if (FileSys_Remove(host + "/" + e.name) == 0) removed.push_back(e.name);
   }
   return removed;

@@ -33,8 +33,8 @@ bool AppendText(std::string_view winPath, std::string_view text);
 // at the name is itself replaced; its target is never touched. Every file the program keeps goes so.
 bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size);
 // Removes the temporary files that a replacement cut short by a kill left in the folder (plain
-// files named as ReplaceFile names them); the names removed.
-std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder);
+// files named as ReplaceFile names them, for a file whose name ends in ending); the names removed.
+std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder, std::string_view ending = {});
 
 bool CreateEmptyFile(std::string_view winPath);  // an existing file is cut to 0 bytes; links not followed
 bool DeleteFile(std::string_view winPath);       // true when it existed and was erased; a link itself goes

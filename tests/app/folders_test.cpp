@@ -153,22 +153,29 @@ TEST_F(FoldersTest, ConsoleFlagsErased) {
             "12:00:00> Ucitan  je: AppHalt_Files_EraseOff.\r\n");
 }
 
-// What a kill in the middle of replacing a day file, Kugle.dat or CfgC2.cfg left behind.
+// What a kill in the middle of replacing a file of the program left behind.
 TEST_F(FoldersTest, LeftoversOfReplacementsErased) {
   Installed();
+  const std::string bingo = Host("C:\\ZR\\Bingo");
   for (const char* f : {"261219G0.DG", "261219G0.DG.tmp-a1B2c3", "x.tmp-1"}) WriteBytes(Host(cFold_Dg) + "/" + f, 3);
   for (const char* f : {"Kugle.dat.tmp-Q9w8E7", "CfgC2.cfg.tmp-000000"}) WriteBytes(Host(cFold_CfgW) + "/" + f, 3);
+  WriteBytes(Host(cFold_Net) + "/Frame.dat.tmp-zzzzzz", 3);
+  // Next to the program only the INI files are the program's own.
+  for (const char* f : {"Audio.ini.tmp-aaaaaa", "notes.txt.tmp-bbbbbb"}) WriteBytes(bingo + "/" + f, 3);
   AppHalt_Files_EraseOld();
   std::vector<std::string> left;
-  for (const char* folder : {cFold_Dg, cFold_CfgW})
-    for (const auto& e : fs::directory_iterator(Host(folder))) left.push_back(e.path().filename().string());
+  for (const std::string& folder : {Host(cFold_Dg), Host(cFold_CfgW), Host(cFold_Net), bingo})
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.is_regular_file()) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"261219G0.DG", "x.tmp-1"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"261219G0.DG", "notes.txt.tmp-bbbbbb", "x.tmp-1"}));
   EXPECT_EQ(DayLog(),
             "12:00:00> Ucitava se: AppHalt_Files_EraseOld...\r\n"
             "12:00:00> Obrisan privremeni fajl: C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG.tmp-a1B2c3\r\n"
             "12:00:00> Obrisan privremeni fajl: C:\\ZR\\Bingo\\Arh\\CfgW\\CfgC2.cfg.tmp-000000\r\n"
             "12:00:00> Obrisan privremeni fajl: C:\\ZR\\Bingo\\Arh\\CfgW\\Kugle.dat.tmp-Q9w8E7\r\n"
+            "12:00:00> Obrisan privremeni fajl: C:\\ZR\\Bingo\\Arh\\Net\\Frame.dat.tmp-zzzzzz\r\n"
+            "12:00:00> Obrisan privremeni fajl: C:\\ZR\\Bingo\\Audio.ini.tmp-aaaaaa\r\n"
             "12:00:00> Ucitan  je: AppHalt_Files_EraseOld.\r\n");
 }
 

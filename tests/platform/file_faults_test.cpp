@@ -168,6 +168,11 @@ TEST_F(FileFaultsTest, LeftoverTemporariesAreTheOnlyFilesRemoved) {
   std::sort(want.begin(), want.end());
   EXPECT_EQ(Names(), want);
   EXPECT_TRUE(plat::RemoveReplaceLeftovers("C:\\ZR\\None").empty());
+  // Only the temporaries of names with the given ending, in either case.
+  for (const char* name : {"a.INI.tmp-abcdef", "b.ini.tmp-abcdef", "c.cfg.tmp-abcdef", "ini.tmp-abcdef"})
+    ASSERT_TRUE(plat::WriteText(std::string("C:\\ZR\\Bingo\\") + name, "x"));
+  EXPECT_EQ(plat::RemoveReplaceLeftovers("C:\\ZR\\Bingo", ".ini"),
+            (std::vector<std::string>{"a.INI.tmp-abcdef", "b.ini.tmp-abcdef"}));
 }
 
 // A NUL would cut the path at the system call and change another file.
