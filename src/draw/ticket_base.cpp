@@ -62,7 +62,7 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
       // A number outside 0..90 would index past the drawn flags: keep the base as it was.
       ok = false;
       Log_ErrorBoth(kBadBase);
-    } else {
+    } else if (count > 0) {  // an empty file has no data to copy from
       std::memcpy(static_cast<void*>(&BazaTik->Tiket[1]), records, count * sizeof(TTiket));
       replaced = count > 0;
     }
