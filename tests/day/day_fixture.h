@@ -50,7 +50,7 @@ class DayTest : public testsupport::TivarroTest {
     std::memcpy(head.Sig, TDG_Sig, sizeof head.Sig);
     head.Ver = TDG_Ver;
     head.Kolo = kolo;
-    std::memcpy(bytes.data(), &head, std::min(size, offsetof(TDG, TkB)));
+    if (size > 0) std::memcpy(bytes.data(), &head, std::min(size, offsetof(TDG, TkB)));  // none for 0
     return bytes;
   }
   // The daily log of the fixed date 2026-12-19.
