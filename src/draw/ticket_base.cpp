@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/config_record.h"
 #include "app/file_names.h"
 #include "app/logs.h"
+#include "app/msg_boxes.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "platform/file_io.h"
@@ -14,6 +16,11 @@
 namespace {
 
 constexpr char kBadBase[] = "Baza tiketa nije u redu!";
+
+// The whole 15-byte records of a base file of size bytes that base b takes.
+std::size_t WholeRecords(std::size_t size, std::uint8_t b) {
+  return std::min<std::size_t>(size / sizeof(TTiket), TkBase_Count(b));
+}
 
 }  // namespace
 
@@ -56,7 +63,7 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
     ok = false;
     Log_ErrorBoth(kBadBase);
   } else {
-    count = std::min<std::size_t>(image.size() / sizeof(TTiket), TkBase_Count(b));
+    count = WholeRecords(image.size(), b);
     const auto* records = reinterpret_cast<const TTiket*>(image.data());
     if (count > 0 && !TkBase_CellsValid(records, count)) {
       // A number outside 0..90 would index past the drawn flags: keep the base as it was.
@@ -64,7 +71,7 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
       Log_ErrorBoth(kBadBase);
     } else if (count > 0) {  // an empty file has no data to copy from
       std::memcpy(static_cast<void*>(&BazaTik->Tiket[1]), records, count * sizeof(TTiket));
-      replaced = count > 0;
+      replaced = true;
     }
   }
   // A count beyond the capacity cannot be held whole: never complete.
@@ -73,11 +80,23 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
   if (replaced) BazaTik->Loaded = ok ? b : TkB_None;
 }
 
-bool TkBase_EnsureLoaded(std::uint8_t b) {
-  if (BazaTik->Loaded == b && b < TkB_Bases) return true;
+bool TkBase_LoadInPlay(std::uint8_t b) {
   bool ok = false;
   TkBase_LoadFile(b, ok);
+  // A missing file stays silent, as the start-up's file check has logged it.
+  if (ok || b >= TkB_Bases || !plat::FileExists(File_TkB[b])) return ok;
+  const std::size_t count = WholeRecords(static_cast<std::size_t>(plat::FileSize(File_TkB[b])), b);
+  if (count != CFG.TkB_Cnt[b]) {  // an unreadable file or a bad number has been logged already
+    Log_ErrorBoth(kBadBase);
+    Log_ErrorBoth(File_TkB[b] + " : " + std::to_string(count) + " / " + std::to_string(CFG.TkB_Cnt[b]));
+  }
+  MsgBox_Info(std::string(kBadBase) + "\r\n" + File_TkB[b]);
   return ok;
+}
+
+bool TkBase_EnsureLoaded(std::uint8_t b) {
+  if (BazaTik->Loaded == b && b < TkB_Bases) return true;
+  return TkBase_LoadInPlay(b);
 }
 
 bool TkBase_Load() {

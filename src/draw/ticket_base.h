@@ -52,7 +52,12 @@ std::uint16_t TkBase_Count(std::uint8_t b);
 // A file with a number above 90 in a record it would read is refused whole: nothing is replaced.
 // Loaded becomes b when the base was read whole, TkB_None when records were replaced but not all.
 void TkBase_LoadFile(std::uint8_t b, bool& ok);
-// Loads base b unless its tickets are already in memory; true when they are there afterwards.
+// Loads base b into play (the window's start, a base switch, an opened day): TkBase_LoadFile, and
+// a base file that is there but could not be taken whole is told in an information box; one
+// holding fewer tickets than the base's count (an empty one none) also goes to both logs with its
+// count. True when ok.
+bool TkBase_LoadInPlay(std::uint8_t b);
+// Loads base b into play unless its tickets are already in memory; true when they are there afterwards.
 bool TkBase_EnsureLoaded(std::uint8_t b);
 // The day-start step: loads the base DG.TkB with its three daily-log entries; returns ok.
 bool TkBase_Load();

@@ -19,8 +19,7 @@ void FormBingo_LogRun() { Log_App(std::string("RUN ") + cApp_Title + " " + plat:
 void FormBingo_LogEnd() { Log_App(std::string("END ") + cApp_Title, true); }
 
 void FormBingo_StartDay() {
-  bool ok = false;
-  TkBase_LoadFile(DG->TkB, ok);
+  TkBase_LoadInPlay(DG->TkB);
   Kolo_Sledece();
   Intervl_Refresh();
   RL_Make();

@@ -107,6 +107,52 @@ TEST_F(TicketBaseTest, RecordCountsAgainstTheBaseCount) {
   EXPECT_EQ(Text(kDailyLog), "");  // none of these is a failure to report
 }
 
+// The base going into play: a file that is there but not whole (empty, short, a bad number) is
+// told in a box, and an empty or short one also goes to both logs with its count; a whole base,
+// a longer file and a missing one (logged by the start-up's file check) say nothing.
+TEST_F(TicketBaseTest, BaseInPlayThatIsNotWholeIsTold) {
+  const std::vector<TTiket> all = TkMaker_Make(kCount + 1, 5);
+  const std::vector<TTiket> tk(all.begin(), all.begin() + kCount);
+  std::vector<TTiket> badNumber = tk;
+  badNumber[3].Num[4] = 91;
+  struct Case {
+    const char* what;
+    std::vector<TTiket> records;
+    bool write;  // false: no file
+    bool ok;
+    const char* logged;  // the count line, "" for none
+  } cases[] = {
+      {"whole", tk, true, true, ""},
+      {"longer", all, true, true, ""},
+      {"empty", {}, true, false, " : 0 / 12"},
+      {"short", std::vector<TTiket>(tk.begin(), tk.begin() + 5), true, false, " : 5 / 12"},
+      {"a bad number", badNumber, true, false, ""},
+      {"missing", {}, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::DeleteFile(File_TkB[2]);
+    plat::DeleteFile(kDailyLog);
+    plat::DeleteFile(kAppLog);
+    boxes_.shown.clear();
+    if (c.write) WriteBase(2, c.records);
+    EXPECT_EQ(TkBase_LoadInPlay(2), c.ok);
+    const bool told = c.write && !c.ok;
+    ASSERT_EQ(boxes_.shown.size(), told ? 1u : 0u);
+    if (told) {
+      EXPECT_EQ(boxes_.shown[0].text, "Baza tiketa nije u redu!\r\n" + File_TkB[2]);
+    }
+    if (*c.logged) {
+      for (const char* log : {kDailyLog, kAppLog}) {
+        EXPECT_NE(Text(log).find("Baza tiketa nije u redu!"), std::string::npos) << log;
+        EXPECT_NE(Text(log).find(File_TkB[2] + c.logged), std::string::npos) << log;
+      }
+    } else if (c.ok || !c.write) {
+      EXPECT_EQ(Text(kDailyLog), "");
+    }
+  }
+}
+
 TEST_F(TicketBaseTest, MissingFileIsSilentAndKeepsTheFlag) {
   for (std::uint8_t flag : {0, 1}) {
     CFG.TkB_Ok[2] = flag;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -36,6 +37,17 @@ TEST_F(UiTest, CreationWritesRunAndStartsTheDay) {
   EXPECT_EQ(f.MainTimer()->interval(), 400);
   EXPECT_EQ(AppLog().rfind("RUN Tivarro C:\\ZR\\Bingo\\tivarro"), 15u);  // after "mmdd hh:mm:ss> "
   EXPECT_NE(DailyLog().find("Ucitan  je: uPoint_Ini."), std::string::npos);
+}
+
+// An empty ticket base in play is told once at the window's start, in a box and in the logs.
+TEST_F(UiTest, EmptyTicketBaseInPlayIsToldAtTheStart) {
+  std::filesystem::create_directories(root_ + "/C/ZR/Bingo/Arh/CfgW");
+  std::ofstream(root_ + "/C/ZR/Bingo/Arh/CfgW/A5952.3x5");  // base 1, the first start's
+  Form();
+  const std::string told = "Baza tiketa nije u redu!\r\nC:\\ZR\\Bingo\\Arh\\CfgW\\A5952.3x5";
+  EXPECT_EQ(std::count_if(boxes_.shown.begin(), boxes_.shown.end(), [&](const auto& b) { return b.text == told; }), 1);
+  EXPECT_NE(DailyLog().find("C:\\ZR\\Bingo\\Arh\\CfgW\\A5952.3x5 : 0 / 5952"), std::string::npos);
+  EXPECT_NE(AppLog().find("Baza tiketa nije u redu!"), std::string::npos);
 }
 
 TEST_F(UiTest, DestructionStopsWritesIniAndEnd) {
