@@ -3,7 +3,7 @@ set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${TIVARRO_BUILD:-$TOP/build}"
 
-PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libsdl2-dev
+PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libsdl2-dev libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 
 missing=()

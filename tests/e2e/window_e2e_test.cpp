@@ -17,7 +17,7 @@
 #include "day/day_record.h"
 #include "draw/board_ball_list.h"
 #include "draw/ticket_maker.h"
-#include "x_session.h"
+#include "support/x_session.h"
 
 namespace fs = std::filesystem;
 

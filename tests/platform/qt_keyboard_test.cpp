@@ -8,6 +8,9 @@
 
 #include "platform/keyboard.h"
 #include "qt_app.h"
+#include "support/x_session.h"
+
+#include <X11/XKBlib.h>  // last: its macros must not meet the headers above
 
 namespace {
 
@@ -24,6 +27,44 @@ TEST(QtKeyboardTest, FillsEveryQuery) {
     EXPECT_FALSE(k.numLock());
   }
   k = plat::KeyboardState{};
+}
+
+// The lamps read the XKB indicators of an X server: a private Xvfb whose Caps Lock and Num Lock
+// are locked and released as the keys do (the lock modifiers, which drive the indicators).
+TEST(QtKeyboardTest, LampsReadTheXIndicators) {
+  if (!e2e::OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+  const char* before = std::getenv("DISPLAY");
+  const std::string oldDisplay = before ? before : "";
+  {
+    e2e::XServer x;
+    ASSERT_TRUE(x.ok());
+    Display* d = XOpenDisplay(std::getenv("DISPLAY"));
+    ASSERT_NE(d, nullptr);
+    struct Lamp {
+      const char* name;
+      unsigned int mask;
+    } lamps[] = {{"Caps Lock", LockMask}, {"Num Lock", Mod2Mask}};
+    for (const Lamp& l : lamps) {
+      EXPECT_FALSE(plat::XIndicatorOn(d, l.name)) << l.name;
+      XkbLockModifiers(d, XkbUseCoreKbd, l.mask, l.mask);
+      XSync(d, False);
+      EXPECT_TRUE(plat::XIndicatorOn(d, l.name)) << l.name;
+      for (const Lamp& other : lamps) {
+        if (other.mask == l.mask) continue;
+        EXPECT_FALSE(plat::XIndicatorOn(d, other.name)) << l.name << " lit " << other.name;
+      }
+      XkbLockModifiers(d, XkbUseCoreKbd, l.mask, 0);
+      XSync(d, False);
+      EXPECT_FALSE(plat::XIndicatorOn(d, l.name)) << l.name;
+    }
+    EXPECT_FALSE(plat::XIndicatorOn(d, "No Such Lamp"));
+    XCloseDisplay(d);
+  }
+  EXPECT_FALSE(plat::XIndicatorOn(nullptr, "Caps Lock"));
+  if (before)
+    setenv("DISPLAY", oldDisplay.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 // Under X (run by hand: xvfb-run with QT_QPA_PLATFORM=xcb) the lamps follow the real lock keys, and either shift answers both.

@@ -1,5 +1,5 @@
-// A private X server (Xvfb) and the programs the end-to-end test runs on it, all from argument
-// vectors.
+// A private X server (Xvfb) for the tests that need X, and the programs they run on it, all from
+// argument vectors.
 #pragma once
 #include <sys/types.h>
 
