@@ -4,7 +4,7 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${TIVARRO_BUILD:-$TOP/build}"
 
 PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev libsdl2-dev libx11-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool fonts-dejavu-extra)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

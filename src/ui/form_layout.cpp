@@ -66,10 +66,14 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text, int x, int 
   return l;
 }
 
+// The text's inset from a sunken frame, one pixel as on the hall PC (Qt's default is half an "x").
+constexpr int cCellIndent = 1;
+
 // A value cell: sunken, right-aligned.
 QLabel* Cell(QWidget* parent, const QString& name, int x, int y, int w, int h) {
   auto* l = Text(parent, name.toLatin1().constData(), QString(), x, y, w, h, Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setIndent(cCellIndent);
   return l;
 }
 
@@ -123,11 +127,16 @@ void BuildSales(QWidget* client) {
     bool edit;
     int w;
   };
-  const Col cols[6] = {{"S", "EditProSer", true, 30},   {"OD", "EditProPoc", true, 44},
-                       {"DO", "EditProEnd", true, 44},  {"B", "EditProBes", true, 30},
-                       {"Pro", "LabelProSold", false, 36}, {"Uplate", "LabelProUpl", false, 58}};
+  // Each column as wide as its widest value: five-digit series, tickets and counts, seven-digit
+  // payments (tests/ui/text_fit_test.cpp).
+  const Col cols[6] = {{"S", "EditProSer", true, 38},   {"OD", "EditProPoc", true, 38},
+                       {"DO", "EditProEnd", true, 38},  {"B", "EditProBes", true, 38},
+                       {"Pro", "LabelProSold", false, 34}, {"Uplate", "LabelProUpl", false, 56}};
+  int colX[6];
   int x = 16;
-  for (const Col& c : cols) {
+  for (int i = 0; i < 6; ++i) {
+    const Col& c = cols[i];
+    colX[i] = x;
     Text(p, "", c.head, x, 20, c.w, 18, Qt::AlignCenter);
     for (int r = 1; r <= 6; ++r) {
       const QString name = QString("%1%2").arg(c.cell).arg(r);
@@ -142,11 +151,11 @@ void BuildSales(QWidget* client) {
   }
   for (int r = 1; r <= 6; ++r) Text(p, "", QString::number(r), 2, 38 + 24 * (r - 1), 14, 22);
   const int ySum = 38 + 24 * 6;
-  Text(p, "", "SUM:", 16, ySum, 30, 22);
-  ReadOnlyEdit(p, "EditProPocSum", 46, ySum, 44, 22);
-  Cell(p, "LabelProBesSum", 134, ySum, 30, 22);
-  Cell(p, "LabelProSoldSum", 164, ySum, 36, 22);
-  Cell(p, "LabelProUplSum", 200, ySum, 58, 22);
+  Text(p, "", "SUM:", colX[0], ySum, cols[0].w, 22);
+  ReadOnlyEdit(p, "EditProPocSum", colX[1], ySum, cols[1].w, 22);
+  Cell(p, "LabelProBesSum", colX[3], ySum, cols[3].w, 22);
+  Cell(p, "LabelProSoldSum", colX[4], ySum, cols[4].w, 22);
+  Cell(p, "LabelProUplSum", colX[5], ySum, cols[5].w, 22);
 }
 
 void BuildFunds(QWidget* client) {
@@ -193,13 +202,15 @@ void BuildWinners(QWidget* client, const char* panel, int x, const char* suffix)
                        {"LN2", "LabelDobLn2", "LabelDobLoLn2", "LabelDobFndLn2"},
                        {"BIN", "LabelDobBin", "LabelDobLoBin", "LabelDobFndBin"}};
   const QString rowSuffix = QString::fromLatin1(suffix).compare("MG") == 0 ? QString() : QString("LG");
+  // Three columns across the panel's inner width: five-digit tickets, six-digit prizes.
+  constexpr int cw = 39;
   for (int c = 0; c < 3; ++c) {
-    const int cx = 2 + 39 * c;
-    Text(p, "", cols[c].head, cx, 2, 38, 16, Qt::AlignCenter);
+    const int cx = 1 + cw * c;
+    Text(p, "", cols[c].head, cx, 2, cw, 16, Qt::AlignCenter);
     for (int k = 1; k <= 5; ++k)
-      Cell(p, QString("%1%2%3").arg(cols[c].rows).arg(k).arg(rowSuffix), cx, 2 + 18 * k, 38, 17);
-    Cell(p, QString("%1%2").arg(cols[c].lop).arg(suffix), cx, 116, 38, 18);
-    Cell(p, QString("%1%2").arg(cols[c].fnd).arg(suffix), cx, 136, 38, 18);
+      Cell(p, QString("%1%2%3").arg(cols[c].rows).arg(k).arg(rowSuffix), cx, 2 + 18 * k, cw, 17);
+    Cell(p, QString("%1%2").arg(cols[c].lop).arg(suffix), cx, 116, cw, 18);
+    Cell(p, QString("%1%2").arg(cols[c].fnd).arg(suffix), cx, 136, cw, 18);
   }
 }
 
@@ -327,6 +338,7 @@ void TFormBingo::BuildStatusBar() {
     l->setObjectName(QString("StatusPanel%1").arg(i));
     l->setFixedWidth(kWidths[i]);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setIndent(cCellIndent);
     sb->addWidget(l);
     status_[i] = l;
   }

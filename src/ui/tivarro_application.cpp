@@ -1,11 +1,16 @@
 #include "ui/tivarro_application.h"
 
+#include <QFont>
 #include <exception>
 
 #include "platform/boxes.h"
 #include "ui/program_run.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  QFont f(cApp_FontFamily);
+  f.setPixelSize(cApp_FontPixels);
+  setFont(f);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -1,7 +1,12 @@
 // The application object: an exception that escapes an event handler is shown in a box and the
-// program goes on, as the platform's default handler does.
+// program goes on, as the platform's default handler does. It sets the one font of every window.
 #pragma once
 #include <QApplication>
+
+// The windows' fixed pixel geometry was drawn for a small 8-point font: a condensed face of 10
+// pixels (fonts-dejavu-extra) holds the widest value of every cell (tests/ui/text_fit_test.cpp).
+inline constexpr const char* cApp_FontFamily = "DejaVu Sans Condensed";
+inline constexpr int cApp_FontPixels = 10;
 
 class TApplication : public QApplication {
  public:
