@@ -1,15 +1,3 @@
-# Every subsystem is one static library made of all the .cpp files of its folder.
-function(tivarro_subsystem name)
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT _src)
-    set(_src ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${_src} "// no units yet\n")
-  endif()
-  add_library(${name} STATIC ${_src})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
-endfunction()
-
 # Every test folder is one GoogleTest executable made of all its .cpp files. The Qt-free build
 # leaves out the files that include Qt, SDL or the platform's Qt side, and the libraries of those.
 function(tivarro_tests name)

@@ -1,0 +1,58 @@
+# cmake -DCHECK=<check_layers.cmake> -DWORK=<scratch folder> -P check_layers_cases.cmake
+# Runs the layer check over small source trees made here, each with the verdict it must give.
+cmake_minimum_required(VERSION 3.20)
+if(NOT CHECK OR NOT WORK)
+  message(FATAL_ERROR "usage: cmake -DCHECK=<check_layers.cmake> -DWORK=<folder> -P check_layers_cases.cmake")
+endif()
+
+set(_failed 0)
+set(_n 0)
+# A case: the verdict (pass or fail), its name, then "file=include" entries (include in <> when it
+# starts with <) and "list=<file> <header>" lines of upward_includes.txt.
+function(layer_case verdict name)
+  math(EXPR _i "${_n} + 1")
+  set(_n ${_i} PARENT_SCOPE)
+  set(_tree ${WORK}/case${_i})
+  file(REMOVE_RECURSE ${_tree})
+  file(MAKE_DIRECTORY ${_tree})
+  set(_list "")
+  foreach(_e ${ARGN})
+    if(_e MATCHES "^list=(.*)$")
+      string(APPEND _list "${CMAKE_MATCH_1}  why\n")
+    elseif(_e MATCHES "^([^=]+)=(<.*>)$")
+      file(APPEND ${_tree}/${CMAKE_MATCH_1} "#include ${CMAKE_MATCH_2}\n")
+    elseif(_e MATCHES "^([^=]+)=(.*)$")
+      file(APPEND ${_tree}/${CMAKE_MATCH_1} "#include \"${CMAKE_MATCH_2}\"\n")
+    endif()
+  endforeach()
+  file(WRITE ${_tree}/upward_includes.txt "# file header why\n${_list}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${_tree} -P ${CHECK} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out
+                  ERROR_VARIABLE _out)
+  if((verdict STREQUAL "pass" AND _rc EQUAL 0) OR (verdict STREQUAL "fail" AND NOT _rc EQUAL 0))
+    return()
+  endif()
+  message("wrong verdict, should ${verdict}: ${name}\n${_out}")
+  math(EXPR _f "${_failed} + 1")
+  set(_failed ${_f} PARENT_SCOPE)
+endfunction()
+
+layer_case(pass "own subsystem, the platform and the subsystems needed"
+  app/a.cpp=app/a.h app/a.cpp=platform/file_io.h day/d.cpp=app/a.h link/l.cpp=draw/t.h ui/w.cpp=report/r.h)
+layer_case(fail "a lower subsystem includes a higher one's header unlisted" app/a.cpp=day/d.h)
+layer_case(pass "the same include, listed" app/a.cpp=day/d.h "list=app/a.cpp day/d.h")
+layer_case(fail "a listed include that no file has" app/a.cpp=app/a.h "list=app/a.cpp day/d.h")
+layer_case(fail "the platform includes a subsystem" platform/p.cpp=app/a.h)
+layer_case(fail "voice includes link, which it does not need" voice/v.cpp=link/l.h)
+layer_case(pass "voice includes day, which draw needs" voice/v.cpp=day/d.h)
+layer_case(fail "report includes draw, which it does not need" report/r.cpp=draw/t.h)
+layer_case(fail "the core includes Qt" draw/t.cpp=<QString>)
+layer_case(fail "the core includes SDL" voice/v.cpp=<SDL.h>)
+layer_case(fail "the core includes the platform's Qt side" app/a.cpp=platform/qt/qt_text.h)
+layer_case(fail "the platform's interfaces include X11" platform/keyboard.cpp=<X11/XKBlib.h>)
+layer_case(pass "the platform's implementations and the window include Qt, SDL and X11"
+  platform/qt/s.cpp=<SDL.h> platform/qt/k.cpp=<X11/XKBlib.h> ui/w.cpp=<QWidget> ui/w.cpp=platform/qt/qt_text.h)
+layer_case(fail "a header counts as well" day/d.h=draw/t.h)
+
+if(_failed GREATER 0)
+  message(FATAL_ERROR "${_failed} of ${_n} layer cases gave the wrong verdict")
+endif()
