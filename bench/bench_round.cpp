@@ -16,9 +16,9 @@ constexpr std::uint8_t kBase = 3;
 }
 
 void BenchRound_Sell(int n) {
-  Day_ResetGlobals();
-  Draw_ResetGlobals();
-  Link_ResetGlobals();
+  ResetDayGlobals();
+  ResetDrawGlobals();
+  ResetLinkGlobals();
   CFG_Defaults();
   CFG.TkB_Cnt[kBase] = static_cast<std::uint16_t>(n);
   DG->TkB = kBase;
@@ -32,7 +32,7 @@ void BenchRound_Sell(int n) {
   DG->IgreBak = DG->IgreTek;
   DG->IgreDan = DG->IgreTek;
   DG->IgreRep = DG->IgreTek;
-  const auto tickets = TkMaker_Make(static_cast<std::uint32_t>(n), 24192);
+  const auto tickets = MakeTickets(static_cast<std::uint32_t>(n), 24192);
   std::copy(tickets.begin(), tickets.end(), &BazaTik->Tiket[1]);
   TPROBlok& p = DG->KoloTek.ProBlok;
   p.Ser[0] = 1;

@@ -18,14 +18,14 @@ void PrepareDay(int n) {
   nAppType = AppType_BINGO;
   for (int k = 0; k < kBenchBalls; ++k) {
     DG->Kug = static_cast<std::int8_t>(BenchRound_Ball(k));
-    AppMain_Recalc();
+    RecalcWithoutSave();
   }
 }
 
 void BM_AppMain_Calc(benchmark::State& state) {
   PrepareDay(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    AppMain_Recalc();  // AppMain_Calc without the day-file and configuration saves
+    RecalcWithoutSave();  // AppMain_Calc without the day-file and configuration saves
     benchmark::DoNotOptimize(DG->KoloTek.Ispl[Kat_BIN]);
     benchmark::ClobberMemory();
   }

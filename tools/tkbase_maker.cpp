@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tkbase_maker <count 0..%u> <seed> <out host path>\n", unsigned{TkB_Max});
     return 2;
   }
-  const auto tikets = TkMaker_Make(static_cast<std::uint32_t>(count), seed);
+  const auto tikets = MakeTickets(static_cast<std::uint32_t>(count), seed);
   std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(tikets.data()),
             static_cast<std::streamsize>(tikets.size() * sizeof(TTiket)));

@@ -8,11 +8,11 @@ bool bTkChkCancel = false;
 std::int32_t WAV_ID = 0;
 TDateSnap Dates_Snap{};
 
-void App_ResetGlobals() {
+void ResetAppGlobals() {
   sDayKey.clear();
   sToday.clear();
   bTkChkCancel = false;
   WAV_ID = 0;
   Dates_Snap = TDateSnap{};
-  FileNames_Reset();
+  ResetFileNames();
 }

@@ -17,4 +17,4 @@ extern std::int32_t WAV_ID;
 extern TDateSnap Dates_Snap;
 
 // Back to the state at program entry (tests).
-void App_ResetGlobals();
+void ResetAppGlobals();

@@ -12,12 +12,12 @@
 #include "draw/ticket_views_start.h"
 
 void uPoint_Ini() {
-  Log_StepStart("uPoint_Ini");
+  LogStepStart("uPoint_Ini");
   DG_Alloc();
   Dodat_AllocBufs();
   TkBase_Create();
   uGraf_Ini();
-  Log_StepDone("uPoint_Ini");
+  LogStepDone("uPoint_Ini");
 }
 
 void uPoint_Fin() {

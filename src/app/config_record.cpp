@@ -110,7 +110,7 @@ bool CFG_Check(TCFG& r) {
 }
 
 void CFG_Save() {
-  if (!plat::ReplaceFile(File_CfgC2, &CFG, sizeof CFG)) Log_SaveFailed(File_CfgC2);
+  if (!plat::ReplaceFile(File_CfgC2, &CFG, sizeof CFG)) LogSaveFailed(File_CfgC2);
 }
 
 bool CFG_Read(TCFG& r) {
@@ -136,4 +136,4 @@ void CFG_Ini() {
   Log_Info("Ucitan  je: CFG_Ini");
 }
 
-void CFG_Reset() { std::memset(static_cast<void*>(&CFG), 0, sizeof CFG); }
+void ResetConfigRecord() { std::memset(static_cast<void*>(&CFG), 0, sizeof CFG); }

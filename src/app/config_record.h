@@ -212,4 +212,4 @@ void CFG_SaveIfValid();
 void CFG_Ini();
 
 // Back to the state at program entry: all zeros (tests).
-void CFG_Reset();
+void ResetConfigRecord();

@@ -43,7 +43,7 @@ std::string Dates_MonthDayStr() {
   return ByteHL_Str2Z(Dates_Snap.Month) + ByteHL_Str2Z(Dates_Snap.Day);
 }
 
-std::string Dates_TimeMsStr() {
+std::string TimeWithMsText() {
   // One clock reading, so the milliseconds belong to the second shown.
   plat::DateTime t = plat::Now();
   return ByteHL_Str2Z(t.hour) + ":" + ByteHL_Str2Z(t.minute) + ":" + ByteHL_Str2Z(t.second) + ":" +

@@ -27,7 +27,7 @@ std::string Dates_DateStr();      // "yymmdd"
 std::string Dates_TimeStr();      // "hh:mm:ss"
 std::string Dates_MonthDayStr();  // "mmdd"
 // "hh:nn:ss:zzz", the time of the error logs.
-std::string Dates_TimeMsStr();
+std::string TimeWithMsText();
 // sToday := Dates_TodayYYMMDD.
 void Dates_SetToday();
 

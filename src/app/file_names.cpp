@@ -77,13 +77,13 @@ constexpr std::size_t kFolderVars = 12;  // the first entries of kBuiltIn
 void SetBuiltIn(std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     const BuiltIn& b = kBuiltIn[i];
-    *b.var = FileName_Cut(*b.name ? Files_Join(b.folder, b.name) : std::string(b.folder));
+    *b.var = CutTo40(*b.name ? Files_Join(b.folder, b.name) : std::string(b.folder));
   }
 }
 
 }  // namespace
 
-std::string FileName_Cut(const std::string& v) { return v.substr(0, cFileName_Max); }
+std::string CutTo40(const std::string& v) { return v.substr(0, cFileName_Max); }
 
 void AppHalt_Folders_Default() {
   SetBuiltIn(0, kFolderVars);
@@ -92,6 +92,6 @@ void AppHalt_Folders_Default() {
 
 void AppHalt_FileNames_Make() { SetBuiltIn(kFolderVars, std::size(kBuiltIn)); }
 
-void FileNames_Reset() {
+void ResetFileNames() {
   for (const BuiltIn& b : kBuiltIn) b.var->clear();
 }

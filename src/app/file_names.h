@@ -33,7 +33,7 @@ extern std::string File_NetAltS;
 extern std::string File_NetAltN;
 
 // The first 40 characters of v.
-std::string FileName_Cut(const std::string& v);
+std::string CutTo40(const std::string& v);
 
 // Every variable back to its program-entry state (empty).
-void FileNames_Reset();
+void ResetFileNames();

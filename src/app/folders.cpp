@@ -53,7 +53,7 @@ bool Files_CreateEmpty(const std::string& name) { return plat::CreateFlagFile(na
 bool Files_Delete(const std::string& name) { return plat::DeleteFile(name); }
 
 std::string SettingPath(const std::string& text) {
-  return FileName_Cut(plat::DrivePath(text, Files_SameFolder(plat::ProgramPath(), "")));
+  return CutTo40(plat::DrivePath(text, Files_SameFolder(plat::ProgramPath(), "")));
 }
 
 std::string Files_ChangeExtLower(const std::string& name, const std::string& ext) {
@@ -102,9 +102,9 @@ constexpr char kReplacedNextToProgram[] = ".ini";
 // One logged start-up step.
 template <typename Body>
 void Step(const char* name, Body body) {
-  Log_StepStart(name);
+  LogStepStart(name);
   body();
-  Log_StepDone(name);
+  LogStepDone(name);
 }
 
 }  // namespace
@@ -131,11 +131,11 @@ void AppHalt_FileAndFold_Names_Make_Default() {
 void AppHalt_Files_EraseOld() {
   Step("AppHalt_Files_EraseOld", [] {
     Files_EraseStub(cFold_Rep, "*.txt");
-    Files_EraseLeftovers();
+    EraseReplaceLeftovers();
   });
 }
 
-void Files_EraseLeftovers() {
+void EraseReplaceLeftovers() {
   auto erase = [](const std::string& folder, std::string_view ending) {
     for (const std::string& name : plat::RemoveReplaceLeftovers(folder, ending))
       Log_Info("Obrisan privremeni fajl: " + Files_Join(folder, name));

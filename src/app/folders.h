@@ -47,7 +47,7 @@ std::string Files_WavPath(const std::string& folder, const std::string& name);
 // The old-file clean-up hook; erases nothing.
 int Files_EraseStub(const std::string& folder, const std::string& mask);
 // Erases the temporary files of replacements cut short by a kill (each one logged).
-void Files_EraseLeftovers();
+void EraseReplaceLeftovers();
 
 // Start-up (AppHalt_Ini runs the five steps in order) and stop.
 void AppHalt_Ini();

@@ -42,7 +42,7 @@ std::string IniPath(const std::string& path) {
 
 // Every one of them a path: kept below the root whatever the file says.
 void Read(const plat::IniFile& ini, const IniName& n) {
-  *n.var = SettingPath(FileName_Cut(ini.ReadString(n.section, n.key, *n.var)));
+  *n.var = SettingPath(CutTo40(ini.ReadString(n.section, n.key, *n.var)));
 }
 
 }  // namespace

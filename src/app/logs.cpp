@@ -40,11 +40,11 @@ void Log_Game(const std::string& text) { Log_Day(text, true, true); }
 void Log_Cmd(const std::string& text) { Log_Day(text, true, true); }
 void Log_IOErr(const std::string& text) { Log_Day(text, true, true); }
 
-void Log_ReadFailed(const std::string& path) { Log_IOErr("Neuspesno citanje fajla : " + path); }
-void Log_SaveFailed(const std::string& path) { Log_IOErr("Neuspesno snimanje fajla : " + path); }
+void LogReadFailed(const std::string& path) { Log_IOErr("Neuspesno citanje fajla : " + path); }
+void LogSaveFailed(const std::string& path) { Log_IOErr("Neuspesno snimanje fajla : " + path); }
 
-void Log_StepStart(const std::string& name) { Log_Start("Ucitava se: " + name + "..."); }
-void Log_StepDone(const std::string& name) { Log_Info("Ucitan  je: " + name + "."); }
+void LogStepStart(const std::string& name) { Log_Start("Ucitava se: " + name + "..."); }
+void LogStepDone(const std::string& name) { Log_Info("Ucitan  je: " + name + "."); }
 
 void Log_ErrorBoth(const std::string& text) {
   const std::string t = text.substr(0, 60);
@@ -59,7 +59,7 @@ void LogW_AppendLine(const std::string& line, const std::string& fileName) {
 void LogW_Setup(const std::string& text) { LogW_AppendLine(Dates_TimeStr() + " " + text, Dates_DateStr() + ".log"); }
 
 void LogW_Err(const std::string& text, const std::string& fileName) {
-  LogW_AppendLine(Dates_TimeMsStr() + " " + text, fileName.empty() ? std::string("Log.Err") : fileName);
+  LogW_AppendLine(TimeWithMsText() + " " + text, fileName.empty() ? std::string("Log.Err") : fileName);
 }
 
 void LogW_ErrExe(const std::string& text, const std::string& name) {

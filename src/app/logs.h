@@ -18,13 +18,13 @@ void Log_Cmd(const std::string& text);    // keyboard and menu commands, changed
 void Log_IOErr(const std::string& text);  // file read and write failures
 
 // The two file-failure entries: "Neuspesno citanje fajla : " / "Neuspesno snimanje fajla : " + path.
-void Log_ReadFailed(const std::string& path);
-void Log_SaveFailed(const std::string& path);
+void LogReadFailed(const std::string& path);
+void LogSaveFailed(const std::string& path);
 
 // The step entries around each start-up step: "Ucitava se: " + name + "..." and
 // "Ucitan  je: " + name + ".".
-void Log_StepStart(const std::string& name);
-void Log_StepDone(const std::string& name);
+void LogStepStart(const std::string& name);
+void LogStepDone(const std::string& name);
 
 // A serious error: the first 60 characters to the daily log and, continuing the line, the
 // application log.

@@ -34,4 +34,4 @@ void CfgCOM_Ini() {
   Log_Info("Ucitan  je: CfgCOM_Ini");
 }
 
-void CfgCOM_Reset() { std::memset(&CfgCOM, 0, sizeof CfgCOM); }
+void ResetSerialRecord() { std::memset(&CfgCOM, 0, sizeof CfgCOM); }

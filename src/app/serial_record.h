@@ -27,4 +27,4 @@ void CfgCOM_Save();
 void CfgCOM_Default();
 
 // Back to the state at program entry: all zeros (tests).
-void CfgCOM_Reset();
+void ResetSerialRecord();

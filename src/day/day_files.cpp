@@ -26,7 +26,7 @@ constexpr char cFold_A[] = "A:\\";
 constexpr char cBuiltInCityLetter = 'G';  // of the built-in city "Gorvica"
 constexpr int cBalls_PerLine = 10;
 
-std::string Key8() { return sDayKey.substr(0, 8); }
+std::string DayKey8() { return sDayKey.substr(0, 8); }
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -68,17 +68,17 @@ std::string BlockHead(const std::string& block) {
 
 }  // namespace
 
-std::string DG_DayFilePath() { return Files_Join(cFold_Dg, Key8() + cDG_Ext); }
-std::string DG_KoloFilePath() {
+std::string DayFilePath() { return Files_Join(cFold_Dg, DayKey8() + cDG_Ext); }
+std::string RoundCopyPath() {
   // Characters 3..8 of the day key; a program that never set one still names its round copies.
   const std::string part = sDayKey.size() > 2 ? sDayKey.substr(2, 6) : std::string();
   return Files_Join(cFold_DMG, part + ByteHL_Str2Z(DG->Kolo - 1) + cDG_Ext);
 }
-std::string DG_NetFilePath() { return Files_Join(Fold_Net, Key8() + cDG_Ext); }
-std::string DG_AFilePath() { return Files_Join(cFold_A, Key8() + cDG_Ext); }
-std::string DG_BallsFilePath() { return Files_Join(cFold_Bub, Key8() + cBalls_Ext); }
+std::string NetworkCopyPath() { return Files_Join(Fold_Net, DayKey8() + cDG_Ext); }
+std::string DriveACopyPath() { return Files_Join(cFold_A, DayKey8() + cDG_Ext); }
+std::string BallOrderFilePath() { return Files_Join(cFold_Bub, DayKey8() + cBalls_Ext); }
 
-bool DG_Plausible(const TDG& d) {
+bool DayRecordPlausible(const TDG& d) {
   const auto roundOk = [](const TKolo& k) {
     if (k.VI >= VI_Cnt || k.TkB >= TkB_Bases) return false;
     for (const TKoloDobCnt& c : k.DobCnt)
@@ -97,8 +97,8 @@ bool DG_Read(const std::string& path) {
   if (whole) std::memcpy(static_cast<void*>(read.get()), image.data(), TDG_Size);
   // A file of the right size that cannot be a day (all zeros, garbage) is damaged like one that
   // cannot be read: taking it would show an empty day or index the tables with its bytes.
-  if (!whole || !DG_Plausible(*read)) {
-    Log_ReadFailed(path);
+  if (!whole || !DayRecordPlausible(*read)) {
+    LogReadFailed(path);
     return false;
   }
   *DG = *read;
@@ -107,34 +107,34 @@ bool DG_Read(const std::string& path) {
 
 bool DG_Write(const std::string& path) {
   if (plat::ReplaceFile(path, DG, TDG_Size)) return true;
-  Log_SaveFailed(path);
+  LogSaveFailed(path);
   return false;
 }
 
 bool DG_WriteOk(const std::string& path) { return plat::ReplaceFile(path, DG, TDG_Size); }
 
 bool DG_SaveDay() {
-  const std::string path = DG_DayFilePath();
+  const std::string path = DayFilePath();
   const bool ok = DG_Write(path);
   DaySave_FailedPath = ok ? std::string() : path;
   return ok;
 }
 
-bool DG_LoadDay() { return DG_Read(DG_DayFilePath()); }
+bool DG_LoadDay() { return DG_Read(DayFilePath()); }
 
-bool DG_ReloadDay() {
+bool ReloadDayForReport() {
   if (!DaySave_FailedPath.empty() && !DG_SaveDay()) return true;
   return DG_LoadDay();
 }
-void DG_SaveKolo() { DG_WriteOk(DG_KoloFilePath()); }
-void DG_SaveNet() { DG_WriteOk(DG_NetFilePath()); }
+void DG_SaveKolo() { DG_WriteOk(RoundCopyPath()); }
+void DG_SaveNet() { DG_WriteOk(NetworkCopyPath()); }
 
 void DG_SaveA() {
-  const std::string path = DG_AFilePath();
-  if (!DG_WriteOk(path)) Log_SaveFailed(path);
+  const std::string path = DriveACopyPath();
+  if (!DG_WriteOk(path)) LogSaveFailed(path);
 }
 
-std::string DG_BallsText() {
+std::string BallOrderText() {
   std::string t = std::string(39, '*') + cLog_LineEnd;
   t += "KOLO                       : " + std::to_string(DG->Kolo) + cLog_LineEnd;
   t += "Broj izvucenih loptica     : " + std::to_string(DG->BrLop) + cLog_LineEnd;
@@ -155,20 +155,20 @@ void DG_WriteBalls(const std::string& path) {
   // ends in a block of this round (its end cut short by a kill) keeps one block of the round.
   std::string text;
   if (!plat::IsLink(path) && plat::FileExists(path) && !plat::ReadText(path, text)) {
-    Log_SaveFailed(path);
+    LogSaveFailed(path);
     return;
   }
-  const std::string block = DG_BallsText();
+  const std::string block = BallOrderText();
   const std::size_t last = LastBlockAt(text);
   if (last != std::string::npos && BlockHead(text.substr(last)) == BlockHead(block)) {
     if (text.compare(last, std::string::npos, block) == 0) return;  // written before the kill
     text.erase(last);
   }
   text += block;
-  if (!plat::ReplaceFile(path, text.data(), text.size())) Log_SaveFailed(path);
+  if (!plat::ReplaceFile(path, text.data(), text.size())) LogSaveFailed(path);
 }
 
-void DG_SaveBallsTxt() { DG_WriteBalls(DG_BallsFilePath()); }
+void DG_SaveBallsTxt() { DG_WriteBalls(BallOrderFilePath()); }
 
 void DGSave_All() {
   if (AppType_Get() != AppType_BINGO) return;
@@ -178,14 +178,14 @@ void DGSave_All() {
   DG_SaveNet();
 }
 
-char DG_CityLetter() {
+char DayKeyCityLetter() {
   const std::string grad = DG->Grad.str();
   return grad.empty() || !FileNameChar(grad[0]) ? cBuiltInCityLetter : grad[0];
 }
 
-std::vector<std::string> uDGFind_List(const std::string& folder) {
+std::vector<std::string> ListCityDayFiles(const std::string& folder) {
   Folders_Force(folder, false);
-  const char letter = DG_CityLetter();
+  const char letter = DayKeyCityLetter();
   std::vector<std::string> names;
   for (const plat::DirEntry& e : plat::ListFolder(folder)) {
     // An empty file holds no day: taking it would start the day afresh under its name.
@@ -199,14 +199,14 @@ std::vector<std::string> uDGFind_List(const std::string& folder) {
 }
 
 std::string uDGFind_Last(const std::string& folder) {
-  const std::vector<std::string> names = uDGFind_List(folder);
+  const std::vector<std::string> names = ListCityDayFiles(folder);
   return names.empty() ? std::string() : names.front();
 }
 
 void uDGFind_First() {
   bool taken = false;
   // A day file that cannot be read is passed over for the next newest.
-  for (const std::string& name : uDGFind_List(cFold_Dg)) {
+  for (const std::string& name : ListCityDayFiles(cFold_Dg)) {
     if (name.size() < 5 || name < "1001") break;  // the rest sort lower still
     sDayKey = name;
     if (DG_LoadDay()) {

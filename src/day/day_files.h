@@ -7,18 +7,18 @@
 #include "day/day_record.h"
 
 // Paths of the current day key sDayKey ("yymmdd" + city letter + shift + ".DG"; key8 = its first 8).
-std::string DG_DayFilePath();    // C:\ZR\Bingo\Arh\Dg\ + key8 + ".DG"
-std::string DG_KoloFilePath();   // C:\ZR\Bingo\Arh\DMG\ + key characters 3..8 + round Kolo - 1 + ".DG"
-std::string DG_NetFilePath();    // Fold_Net\ + key8 + ".DG"
-std::string DG_AFilePath();      // A:\ + key8 + ".DG"
-std::string DG_BallsFilePath();  // C:\ZR\Bingo\Arh\Bub\ + key8 + ".TXT"
+std::string DayFilePath();        // C:\ZR\Bingo\Arh\Dg\ + key8 + ".DG"
+std::string RoundCopyPath();      // C:\ZR\Bingo\Arh\DMG\ + key characters 3..8 + round Kolo - 1 + ".DG"
+std::string NetworkCopyPath();    // Fold_Net\ + key8 + ".DG"
+std::string DriveACopyPath();     // A:\ + key8 + ".DG"
+std::string BallOrderFilePath();  // C:\ZR\Bingo\Arh\Bub\ + key8 + ".TXT"
 
 // A record that can be a day: signature "DG12" and version 256, and the fields used as an index or
 // a count within their tables (the round, the balls drawn and taken back, the sold runs, and the
 // game type, ticket base and winner counts of the current and the last round). The day's own
 // ticket base above 3 is taken as base 0 by the day start; the archived rounds are read through
 // checks of their own.
-bool DG_Plausible(const TDG& d);
+bool DayRecordPlausible(const TDG& d);
 // The first record of path into DG; false (and logged) when the file holds no whole record or one
 // that is not plausible, and then DG is left as it was.
 bool DG_Read(const std::string& path);
@@ -32,7 +32,7 @@ bool DG_SaveDay();
 bool DG_LoadDay();
 // The day file into DG for the report. While the day in memory is not saved it is saved first;
 // when that fails again the day in memory, newer than the file, is kept (and true returned).
-bool DG_ReloadDay();
+bool ReloadDayForReport();
 // Copies; the round and network copies fail silently.
 void DG_SaveKolo();
 void DG_SaveNet();
@@ -46,14 +46,14 @@ void DG_SaveA();
 void DG_WriteBalls(const std::string& path);
 void DG_SaveBallsTxt();
 // The block's text: asterisks, round, ball count, the balls ten to a line ("L" at the line ball).
-std::string DG_BallsText();
+std::string BallOrderText();
 
 // In the normal program mode only: day file, round copy, names for the consoles, network copy.
 void DGSave_All();
 
 // The day files of the city (Grad's first letter) in folder that can hold a day record: plain
 // files "??????" + letter + "*.DG" whose size is a non-zero multiple of the record; newest first.
-std::vector<std::string> uDGFind_List(const std::string& folder);
+std::vector<std::string> ListCityDayFiles(const std::string& folder);
 // The newest of them (name without folder), or the empty text.
 std::string uDGFind_Last(const std::string& folder);
 // The day start's step: the newest day file that loads, else a first start; then the fund additions.
@@ -61,4 +61,4 @@ void uDGFind_First();
 
 // The letter of the city in the day key: Grad's first letter; the built-in city's when Grad is
 // empty or its first character cannot stand in a file name.
-char DG_CityLetter();
+char DayKeyCityLetter();

@@ -19,11 +19,11 @@ void DG_Free() {
   DG = nullptr;
 }
 
-void Day_ResetGlobals() {
+void ResetDayGlobals() {
   DG_Alloc();
   std::memset(static_cast<void*>(DG), 0, sizeof(TDG));
-  Dodat_ResetGlobals();
-  DaySum_ResetGlobals();
+  ResetFundAdditions();
+  ResetDaySums();
   for (TVIName& n : VI_Names) n = TVIName{};
   DaySave_FailedPath.clear();
 }

@@ -27,4 +27,4 @@ extern TVIName VI_Names[VI_Cnt];
 extern std::string DaySave_FailedPath;
 
 // Back to the state at program entry (tests); DG is allocated and zero-filled so tests can use it.
-void Day_ResetGlobals();
+void ResetDayGlobals();

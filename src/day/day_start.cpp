@@ -30,7 +30,7 @@ namespace {
 constexpr char cShift_First = '0';
 constexpr std::size_t cKey_ShiftAt = 7;
 
-void Start_ClearDay() {
+void ClearDayStep() {
   std::memset(static_cast<void*>(DG), 0, sizeof(TDG));
   BubTepor = TBubTepor{};
   BubTepor.AltN = 1;
@@ -39,37 +39,37 @@ void Start_ClearDay() {
   BubTepor.Restart = 2;  // the drum frame: a round may be resumed after a restart
 }
 
-void Start_City() {
+void FindCityStep() {
   const bool fromFile = uGrad_Find();
   Log_Start(std::string(fromFile ? "1" : "0") + " " + DG->Grad.str() + " ");
 }
 
-void Start_Today() {
+void TodayStep() {
   Dates_SetToday();
   Log_Start(sToday + " ");
 }
 
-void Start_Sellers() {
+void SellerNamesStep() {
   for (int i = 0; i <= 5; ++i) DG->Prodavci[i] = "PR" + std::to_string(i) + " ";
 }
 
-void Start_SuperPremiums() {
+void SuperPremiumStartsStep() {
   DG->SPL[0] = 5;
   DG->SPL[1] = 15;
   DG->SPB[0] = 35;
   DG->SPB[1] = 46;
 }
 
-void Start_FindDay() {
+void FindDayFileStep() {
   uDGFind_First();
   if (DG->TkB > 3) DG->TkB = 0;
   // The restart marker stays 2 until the first round closes, with or without drawn balls: the
   // drum frame's mode and the boards' drawn bitmap read it that way.
 }
 
-void Start_TicketBase() { CFG.TkB_Ok[DG->TkB] = TkBase_Load() ? 1 : 0; }
+void LoadTicketBaseStep() { CFG.TkB_Ok[DG->TkB] = TkBase_Load() ? 1 : 0; }
 
-void Start_ClearFlags() {
+void ClearRefreshFlagsStep() {
   DG->ImaPromene = 0;
   DG->NextF3 = 0;
 }
@@ -81,23 +81,23 @@ struct TStartStep {
 };
 
 constexpr TStartStep cStartSteps[] = {
-    {"FillChar (DG,0)&(BubTepor)", Start_ClearDay, false},
+    {"FillChar (DG,0)&(BubTepor)", ClearDayStep, false},
     {"uVI_Default", VI_Defaults, false},
     {"uRezDef_Read", RezDef_Ini, false},
     {"uVI_Read", VI_Ini, false},
-    {"uGrad_Find", Start_City, false},
-    {"uDates_Find", Start_Today, false},
-    {"Prodavci", Start_Sellers, false},
-    {"SuperPremije", Start_SuperPremiums, false},
-    {"uDGFind_First", Start_FindDay, true},
-    {nullptr, Start_TicketBase, false},
-    {"uProtokl_Main", uProtokl_Main, false},
+    {"uGrad_Find", FindCityStep, false},
+    {"uDates_Find", TodayStep, false},
+    {"Prodavci", SellerNamesStep, false},
+    {"SuperPremije", SuperPremiumStartsStep, false},
+    {"uDGFind_First", FindDayFileStep, true},
+    {nullptr, LoadTicketBaseStep, false},
+    {"uProtokl_Main", BoardProtocolStep, false},
     {"uKug_Izv_UpDate", KUG_LopUpd, true},
     {"uIntervl_UpDate", Intervl_Refresh, false},
-    {"ImaPromene i NextF3", Start_ClearFlags, false},
+    {"ImaPromene i NextF3", ClearRefreshFlagsStep, false},
 };
 
-void Cfg_SetTag() { CFG.Tag = cCFG_Tag; }
+void StampConfigTag() { CFG.Tag = cCFG_Tag; }
 
 // Two decimal digits of the day key from position at; false when they are not a number.
 bool KeyNumber(const std::string& key, std::size_t at, std::int32_t& v) {
@@ -112,9 +112,9 @@ void uDGStart_Ini() {
   const bool isC = uAppTC_IsC();
   for (const TStartStep& s : cStartSteps) {
     if (s.skippedWhenC && isC) continue;
-    if (s.text != nullptr) Log_StepStart(s.text);
+    if (s.text != nullptr) LogStepStart(s.text);
     s.run();
-    if (s.text != nullptr) Log_StepDone(s.text);
+    if (s.text != nullptr) LogStepDone(s.text);
   }
 }
 
@@ -123,7 +123,7 @@ void uDGStart_Ini() {
 static std::string FreeShiftKey(std::string key) {
   auto taken = [&] { return plat::EntryExists(Files_Join(cFold_Dg, key.substr(0, 8) + ".DG")); };
   while (key.size() > cKey_ShiftAt && key[cKey_ShiftAt] < 'Z' && taken())
-    key[cKey_ShiftAt] = DG_NextShift(key[cKey_ShiftAt]);
+    key[cKey_ShiftAt] = NextShiftChar(key[cKey_ShiftAt]);
   return key;
 }
 
@@ -131,12 +131,12 @@ void DG_FirstStart() {
   const std::string text = "Prvi put startujete program BINGO";
   Log_App(text, false);
   Log_Info(text);
-  Cfg_SetTag();
+  StampConfigTag();
   DG_FirstStartInit();
 }
 
 void DG_FirstStartInit() {
-  sDayKey = FreeShiftKey(sToday.substr(0, 6) + DG_CityLetter() + cShift_First + ".DG");
+  sDayKey = FreeShiftKey(sToday.substr(0, 6) + DayKeyCityLetter() + cShift_First + ".DG");
   DG_InitHeader();
   DG->Kolo = 0;
   DG->TkB = 1;
@@ -163,7 +163,7 @@ void DG_InitHeader() {
   DG->sDatum = sDayKey.substr(0, 6);
 }
 
-char DG_NextShift(char c) { return c == '9' ? 'A' : static_cast<char>(c + 1); }
+char NextShiftChar(char c) { return c == '9' ? 'A' : static_cast<char>(c + 1); }
 
 void DG_NoviDan() {
   const std::string key = DG->DanKljuc.str();
@@ -183,7 +183,7 @@ void DG_NoviDan() {
     if (next.size() > cKey_ShiftAt) next[cKey_ShiftAt] = cShift_First;
   } else {
     if (!MsgBox_YesNo("NE MOZE NOVI DAN, ALI MOZE SM+1")) return;
-    if (next.size() > cKey_ShiftAt) next[cKey_ShiftAt] = DG_NextShift(next[cKey_ShiftAt]);
+    if (next.size() > cKey_ShiftAt) next[cKey_ShiftAt] = NextShiftChar(next[cKey_ShiftAt]);
   }
   DG->DanKljuc = FreeShiftKey(next);
   DG_ResetDay();

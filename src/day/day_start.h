@@ -21,4 +21,4 @@ void DG_NoviDan();
 void DG_ResetDay();
 
 // The shift character after c: '0'..'8' -> next digit, '9' -> 'A', then by character code.
-char DG_NextShift(char c);
+char NextShiftChar(char c);

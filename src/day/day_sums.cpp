@@ -44,8 +44,8 @@ void AddRound(int r) {
   const TVIParam& a = d.IgreArh[r];
   const int c = k.VI;
   const int b = k.TkB;
-  const std::int32_t spl = DaySum_SuperLin(r);
-  const std::int32_t spb = DaySum_SuperBin(r);
+  const std::int32_t spl = ClosedRoundSuperLine(r);
+  const std::int32_t spb = ClosedRoundSuperBingo(r);
   if (c < VI_Cnt) {  // a damaged archive entry names no game type
     TDaySumAB& row = DaySumIgra[c];
     for (int j = Kat_PRO; j <= Kat_KLB; ++j) row.a[j] += k.Kat[j];
@@ -77,7 +77,7 @@ void AddRound(int r) {
 
 }  // namespace
 
-std::int32_t DaySum_SuperLin(int r) {
+std::int32_t ClosedRoundSuperLine(int r) {
   const TDG& d = *DG;
   const std::uint8_t sup = d.IgreArh[r].SUP;
   const std::uint8_t lop = d.KoloArh[r].DobLop[Faza_Lin];
@@ -85,7 +85,7 @@ std::int32_t DaySum_SuperLin(int r) {
   return d.SPL[lop] * sup;
 }
 
-std::int32_t DaySum_SuperBin(int r) {
+std::int32_t ClosedRoundSuperBingo(int r) {
   const TDG& d = *DG;
   const std::uint8_t sup = d.IgreArh[r].SUP;
   const TKolo& k = d.KoloArh[r];
@@ -180,7 +180,7 @@ std::int32_t DaySum_KLBTotal() {
   return sum;
 }
 
-void DaySum_ResetGlobals() {
+void ResetDaySums() {
   const std::uint8_t joker = KugJoker;  // the draw subsystem's own flag is reset by its own routine
   DaySum_Clear();
   KugJoker = joker;

@@ -47,8 +47,8 @@ extern std::array<std::int32_t, 4> DaySumTkCntB;
 extern std::array<std::int32_t, 4> DaySumTkUplB;
 
 // Super premiums of closed round r (the report's rule): the mode value is itself a factor.
-std::int32_t DaySum_SuperLin(int r);
-std::int32_t DaySum_SuperBin(int r);
+std::int32_t ClosedRoundSuperLine(int r);
+std::int32_t ClosedRoundSuperBingo(int r);
 
 void DaySum_Compute();
 // Sum of DaySumIgra a[13] over game types 0..11.
@@ -61,4 +61,4 @@ void DaySum_Totals();
 void DaySum_ByCategory();
 
 // Back to the state at program entry (tests).
-void DaySum_ResetGlobals();
+void ResetDaySums();

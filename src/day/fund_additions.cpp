@@ -30,7 +30,7 @@ void Column(int r, int k, const TKolo& kr, const TVIParam& a, const TPKL& p) {
   DG->Dodato[r][k] = Work(kStart, k) - Work(kPrevStart, k) - Work(kPrevNet, k) - p[k];
 }
 
-bool IsJackpotVI(int c) { return c == VI_J3 || c == VI_J2 || c == VI_J1; }
+bool IsJackpotGame(int c) { return c == VI_J3 || c == VI_J2 || c == VI_J1; }
 
 // The BON column follows the bonus tracker q; the jackpot game types and the ones paying their bonus
 // from J1 keep the raise the new-round dialog booked.
@@ -48,7 +48,7 @@ void ColumnBON(int r, int c, const TKolo& kr, const TVIParam& a, const TPKL& p, 
   std::int32_t& add = d.Dodato[r][Kat_BON];
   // q already holds the fund after this round's payout; the played fund is compared with the fund
   // before it, so a paid bonus is never booked as an addition (now or in the next round).
-  if (!IsJackpotVI(c)) add = a.Fnd[Kat_BON] - q - p[Kat_BON] - kr.Ispl[Kat_BON];
+  if (!IsJackpotGame(c)) add = a.Fnd[Kat_BON] - q - p[Kat_BON] - kr.Ispl[Kat_BON];
   q += add + p[Kat_BON];
 }
 
@@ -141,7 +141,7 @@ void Dodat_Compute() {
   for (int r = 1; r < d.Kolo; ++r) AddRound(r, q);
 }
 
-void Dodat_ResetGlobals() {
+void ResetFundAdditions() {
   DodatSum.fill(0);
   DodatIgra.fill(0);
   Dodat_AllocBufs();

@@ -28,4 +28,4 @@ void Dodat_ClearRoundAdds();
 void Dodat_Compute();
 
 // Back to the state at program entry (tests): sums zero, the tables reserved and cleared.
-void Dodat_ResetGlobals();
+void ResetFundAdditions();

@@ -86,7 +86,7 @@ bool ValidGame(int g) { return g >= 0 && g < VI_Cnt; }
 // One names-file line read field by field at the writer's fixed positions: 2 characters (the
 // line number), a whole number, skip 1, 2 characters, skip 1, 5 characters, skip 1, the rest
 // (at most 20). Characters past the end of the line read as nothing.
-bool VI_ReadLine(const std::string& line, TVIName& n) {
+bool ReadGameNameLine(const std::string& line, TVIName& n) {
   std::size_t pos = 2;
   while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
   std::size_t numEnd = pos;
@@ -113,7 +113,7 @@ struct TRezDefLine {
 constexpr std::size_t cRezDefWidth[27] = {5, 3, 3, 3, 3, 8, 8, 8, 8, 8, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                           3, 3, 3, 3, 3, 3, 3, 8};
 
-TRezDefLine RezDef_FromTable(int g) {
+TRezDefLine RulesLineFromTable(int g) {
   const TVIParam& t = DG->IgreTek[g];
   TRezDefLine l{};
   int i = 0;
@@ -133,7 +133,7 @@ TRezDefLine RezDef_FromTable(int g) {
 }
 
 // Byte fields take the number as a byte; the two category codes end in 5..8.
-void RezDef_ToTable(const TRezDefLine& l, int g) {
+void RulesLineToTable(const TRezDefLine& l, int g) {
   TVIParam& t = DG->IgreTek[g];
   auto byte = [](std::int32_t v) { return static_cast<std::uint8_t>(v); };
   auto code = [](std::int32_t v) { return static_cast<std::uint8_t>((v < 0 ? 0 : v > 3 ? 3 : v) + 5); };
@@ -153,7 +153,7 @@ void RezDef_ToTable(const TRezDefLine& l, int g) {
 }
 
 // Whole numbers separated by blanks; false when fewer than 27 stand on the line.
-bool RezDef_ParseLine(const std::string& line, TRezDefLine& l) {
+bool ParseRulesLine(const std::string& line, TRezDefLine& l) {
   std::istringstream in(line);
   std::string word;
   for (std::int32_t& v : l.f) {
@@ -180,7 +180,7 @@ bool VI_ReadFile() {
   const std::vector<std::string> lines = TextLines(text);
   if (lines.size() < static_cast<std::size_t>(cVI_FileLines)) return false;
   for (int g = 0; g < cVI_FileLines; ++g) {
-    if (!VI_ReadLine(lines[g], VI_Names[g])) return false;
+    if (!ReadGameNameLine(lines[g], VI_Names[g])) return false;
   }
   return true;
 }
@@ -197,7 +197,7 @@ bool VI_WriteFile(const std::string& path) {
             RightAlign(n.Name.substr(0, 10), 20) + cLog_LineEnd;
   }
   if (plat::ReplaceFile(path, text.data(), text.size())) return true;
-  Log_SaveFailed(path);
+  LogSaveFailed(path);
   return false;
 }
 
@@ -225,32 +225,32 @@ void RezDef_Ini() {
     RezDef_Defaults();
     return;
   }
-  const int rows = RezDef_ReadRows(text);
+  const int rows = ReadRulesRows(text);
   if (rows == 0) {
     RezDef_Defaults();  // an empty file would leave every game type without price or maximum balls
   } else if (rows < 0) {
     // The hall's own file is kept: the rows from its damaged line on take the built-in rules.
-    Log_ReadFailed(File_RezDefW);
-    for (int g = -rows - 1; g < VI_Cnt; ++g) RezDef_Builtin(g);
+    LogReadFailed(File_RezDefW);
+    for (int g = -rows - 1; g < VI_Cnt; ++g) BuiltinRules(g);
   }
 }
 
-int RezDef_ReadRows(const std::string& text) {
+int ReadRulesRows(const std::string& text) {
   Log_Info(std::string("Ucitava se datoteka ") + cRezDefW);
   int g = 0;
   for (const std::string& line : TextLines(text)) {
     if (g >= VI_Cnt) break;  // the table has 15 rows, whatever the file holds
     if (BlankLine(line)) continue;
     TRezDefLine l;
-    if (!RezDef_ParseLine(line, l)) return -(g + 1);
-    RezDef_ToTable(l, g++);
+    if (!ParseRulesLine(line, l)) return -(g + 1);
+    RulesLineToTable(l, g++);
   }
   return g;
 }
 
-bool RezDef_Read(const std::string& text) { return RezDef_ReadRows(text) > 0; }
+bool RezDef_Read(const std::string& text) { return ReadRulesRows(text) > 0; }
 
-void RezDef_Builtin(int g) {
+void BuiltinRules(int g) {
   TVIParam t{};
   t.Cen = (g == 0 || g == VI_SL || g == VI_RZ) ? 0 : 10;
   t.JP5 = 1;
@@ -275,16 +275,16 @@ void RezDef_Builtin(int g) {
 void RezDef_Defaults() {
   Log_Info(std::string("Nije pronadjen ") + cRezDefW + ", pa je pocetni rezim svih fondova isti");
   Log_Info("Press Any Key To Continue...");
-  for (int g = 0; g < VI_Cnt; ++g) RezDef_Builtin(g);
+  for (int g = 0; g < VI_Cnt; ++g) BuiltinRules(g);
   RezDef_Write();
 }
 
 void RezDef_Write() {
   std::string text;
   for (int g = 0; g < cVI_FileLines; ++g) {
-    const TRezDefLine l = RezDef_FromTable(g);
+    const TRezDefLine l = RulesLineFromTable(g);
     for (int i = 0; i < 27; ++i) text += RightAlign(l.f[i], cRezDefWidth[i]);
     text += cLog_LineEnd;
   }
-  if (!plat::ReplaceFile(File_RezDefW, text.data(), text.size())) Log_SaveFailed(File_RezDefW);
+  if (!plat::ReplaceFile(File_RezDefW, text.data(), text.size())) LogSaveFailed(File_RezDefW);
 }

@@ -32,9 +32,9 @@ void RezDef_Ini();
 // False when a line holds fewer than 27 whole numbers, or no line does.
 bool RezDef_Read(const std::string& text);
 // The rows read into IgreTek; -(g + 1) when row g's line is damaged (the rows before it are taken).
-int RezDef_ReadRows(const std::string& text);
+int ReadRulesRows(const std::string& text);
 // The built-in rules of game type g.
-void RezDef_Builtin(int g);
+void BuiltinRules(int g);
 // The built-in defaults into IgreTek, JPInk and AutoMxL (all 15 game types), then RezDef_Write.
 void RezDef_Defaults();
 // The 14 lines of IgreTek[0..13] into File_RezDefW.

@@ -7,15 +7,15 @@
 
 namespace {
 
-const TVIParam& Tek() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
+const TVIParam& GameInForce() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
 
 // SPB at the ball count, but never below 3 balls (no bingo is nearer).
-std::int32_t SpbInReach() { return DG->SPB[std::max<int>(DG->BrLop, 3)]; }
+std::int32_t SuperBingoInReach() { return DG->SPB[std::max<int>(DG->BrLop, 3)]; }
 
 // A jackpot of J1 or J2 is in play: within its maximum ball, a fund to pay and a part of the stake.
-bool JackpotAktivan(int vi, int prcKat) {
+bool JackpotInPlay(int vi, int prcKat) {
   const TDG& d = *DG;
-  return d.BrLop <= d.IgreTek[vi].MxL[Kat_BON] && d.IgreTek[vi].Fnd[Kat_BON] >= 1 && Tek().Prc[prcKat] > 0 &&
+  return d.BrLop <= d.IgreTek[vi].MxL[Kat_BON] && d.IgreTek[vi].Fnd[Kat_BON] >= 1 && GameInForce().Prc[prcKat] > 0 &&
          d.bSistem_CG == 1;
 }
 
@@ -27,7 +27,7 @@ bool SUP_IsBin(std::uint8_t mode) { return mode == 1 || mode == 3; }
 bool J3_Igra() {
   const int g = DG->KoloTek.VI;
   if (g == VI_J3 || g == VI_J2 || g == VI_J1 || CFG.cJ3 != 1 || g >= VI_Cnt) return false;
-  return Tek().Prc[Kat_pJ3] > 0 || DG->KoloTek.VI2 == VI_J3;
+  return GameInForce().Prc[Kat_pJ3] > 0 || DG->KoloTek.VI2 == VI_J3;
 }
 
 bool J3_LopOK() { return DG->BrLop <= DG->IgreTek[VI_J3].MxL[Kat_BON]; }
@@ -35,13 +35,13 @@ bool J3_LopOK() { return DG->BrLop <= DG->IgreTek[VI_J3].MxL[Kat_BON]; }
 bool J3_Aktivan() {
   if (!J3_Igra() || !J3_LopOK()) return false;
   const TDG& d = *DG;
-  return !(CFG.cJ3_SUP_Ne == 1 && SUP_IsBin(Tek().SUP) && d.BrLop <= 45 && d.SPB[d.BrLop] > 0);
+  return !(CFG.cJ3_SUP_Ne == 1 && SUP_IsBin(GameInForce().SUP) && d.BrLop <= 45 && d.SPB[d.BrLop] > 0);
 }
 
-bool J1_Aktivan() { return DG->KoloTek.VI < VI_Cnt && JackpotAktivan(VI_J1, Kat_pJ1); }
-bool J2_Aktivan() { return DG->KoloTek.VI < VI_Cnt && JackpotAktivan(VI_J2, Kat_pJ2); }
+bool J1_Aktivan() { return DG->KoloTek.VI < VI_Cnt && JackpotInPlay(VI_J1, Kat_pJ1); }
+bool J2_Aktivan() { return DG->KoloTek.VI < VI_Cnt && JackpotInPlay(VI_J2, Kat_pJ2); }
 
-bool JP_Igra() { return DG->KoloTek.VI < VI_Cnt && Tek().JP != 0; }
+bool JP_Igra() { return DG->KoloTek.VI < VI_Cnt && GameInForce().JP != 0; }
 bool J1_LopOK() { return DG->BrLop <= DG->IgreTek[VI_J1].MxL[Kat_BON]; }
 bool JP_Aktivan() { return JP_Igra() && J1_LopOK(); }
 
@@ -59,7 +59,7 @@ void J3_MxLopUpdate() {
 
 std::int32_t INF_BON_Calc() {
   std::int32_t v = DG->KoloTek.Ispl[Kat_BON];
-  if (DG->KoloTek.VI < VI_Cnt && SUP_IsBin(Tek().SUP) && SpbInReach() > 0) v += SpbInReach();
+  if (DG->KoloTek.VI < VI_Cnt && SUP_IsBin(GameInForce().SUP) && SuperBingoInReach() > 0) v += SuperBingoInReach();
   return v;
 }
 
@@ -90,7 +90,7 @@ std::uint8_t INF_MxL_Calc() {
       if (r == 0 && J3_Aktivan() && brLop <= j3) r = j3;
     }
   }
-  if (bin && SpbInReach() > 0) r = INF_MxL_Find(SpbInReach(), brLop, static_cast<std::uint8_t>(r));
+  if (bin && SuperBingoInReach() > 0) r = INF_MxL_Find(SuperBingoInReach(), brLop, static_cast<std::uint8_t>(r));
   const int lk = t.LN1b == 1 ? Kat_LnM : Kat_LIN;
   const int ml = t.MxL[lk];
   if (t.Fnd[lk] > 0 && ml > 5 && ml < 90 && brLop <= ml) r = (r >= 6 && r <= 89) ? std::min(r, ml) : ml;

@@ -11,7 +11,7 @@
 #include "draw/drawn_balls.h"
 #include "draw/ticket_eval.h"
 
-void AppMain_Recalc() {
+void RecalcWithoutSave() {
   if (AppType_Get() == AppType_BINGO) {
     KUG_LopUpd();
     const std::uint8_t j = KugJoker;
@@ -24,14 +24,14 @@ void AppMain_Recalc() {
   App_DaySum();
 }
 
-void AppMain_Save() {
+void SaveAfterRecalc() {
   DG_SaveDay();
   CFG_SaveIfValid();
 }
 
 bool AppMain_Calc() {
-  AppMain_Recalc();
-  if (AppType_Get() != AppType_REPORT) AppMain_Save();
+  RecalcWithoutSave();
+  if (AppType_Get() != AppType_REPORT) SaveAfterRecalc();
   return true;
 }
 

@@ -6,9 +6,9 @@
 // the report mode. Always true. Runs any number of times with the same result.
 bool AppMain_Calc();
 // Everything AppMain_Calc computes, without the two saves.
-void AppMain_Recalc();
+void RecalcWithoutSave();
 // The saves that end AppMain_Calc outside the report mode: the day file, then CfgC2.cfg when valid.
-void AppMain_Save();
+void SaveAfterRecalc();
 // The money of the current round and the line phase (normal mode).
 void AppMain_KoloFix();
 // DaySum_Compute.

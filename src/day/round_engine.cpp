@@ -14,12 +14,12 @@ namespace {
 constexpr int kSellers = 6;
 constexpr int kTkBases = 4;
 
-void SetPRO1(TPROBlok& p) {
+void SetSalesStartsToOne(TPROBlok& p) {
   for (int s = 0; s < kSellers; ++s) p.Ser[s] = p.Poc[s] = p.End[s] = 1;
 }
 
 // The round number after n: 150 is followed by 1.
-std::uint8_t NextKolo(std::uint8_t n) { return static_cast<std::uint8_t>(n % Kolo_Max + 1); }
+std::uint8_t NextRoundNumber(std::uint8_t n) { return static_cast<std::uint8_t>(n % Kolo_Max + 1); }
 
 // bLin, the byte after it, bLn2, bBinOK, bBin: the win phases of a round.
 void ClearPhases(TDG& d) { d.bLin = d.Rsv15 = d.bLn2 = d.bBinOK = d.bBin = 0; }
@@ -27,7 +27,7 @@ void ClearPhases(TDG& d) { d.bLin = d.Rsv15 = d.bLn2 = d.bBinOK = d.bBin = 0; }
 // The automatic maximum ball of the current game type when a round opens or closes: one step up from
 // the backup per round when no fund amount per step is set; back to the day's value while the backup
 // fund is below the day's floor.
-void AutoMxL_Step() {
+void StepAutoMaxBall() {
   TDG& d = *DG;
   const int g = d.KoloTek.VI;
   if (g >= VI_Cnt) return;
@@ -41,13 +41,13 @@ void AutoMxL_Step() {
 }
 
 // A jocker is paid by booking its fund as the round's jocker amount and recomputing.
-void Jocker_Pay(std::int32_t fund) {
+void PayJocker(std::int32_t fund) {
   DG->Jocker[DG->Kolo] = fund;
   Kolo_Obracun();
 }
 
 // The payouts of the closed round taken out of the funds of its game type.
-void Payouts_OutOfFunds() {
+void TakePayoutsFromFunds() {
   TDG& d = *DG;
   const TKolo& kt = d.KoloTek;
   const int g = kt.VI;
@@ -67,7 +67,7 @@ void Payouts_OutOfFunds() {
 
 // J3 won within its maximum ball: the jocker "JOCKER" fund is paid and moved on, and the J3 fund is
 // emptied with its maximum ball back at the day's start.
-void J3_Won() {
+void PayWonJ3() {
   TDG& d = *DG;
   if (d.JckFnd[Jck_JOCKER] > 0) {
     d.JckDoz[Jck_JOCKER] = d.JckDoz[Jck_REZERVNI] = d.JckDoz[Jck_91] = 1;
@@ -87,13 +87,13 @@ void J3_Won() {
 
 void Kolo_InitPRO() {
   std::memset(static_cast<void*>(&DG->KoloTek.ProBlok), 0, sizeof(TPROBlok));
-  SetPRO1(DG->KoloTek.ProBlok);
+  SetSalesStartsToOne(DG->KoloTek.ProBlok);
 }
 
 void Kolo_InitPROSve() {
   Kolo_InitPRO();
-  SetPRO1(DG->KoloLast.ProBlok);
-  for (int b = 0; b < kTkBases; ++b) SetPRO1(DG->PROTkB[b]);
+  SetSalesStartsToOne(DG->KoloLast.ProBlok);
+  for (int b = 0; b < kTkBases; ++b) SetSalesStartsToOne(DG->PROTkB[b]);
 }
 
 void Kolo_Clear() {
@@ -142,7 +142,7 @@ void Kolo_Novo() {
     p.End[s] = p.Poc[s];
     p.Bes[s] = 0;
   }
-  AutoMxL_Step();
+  StepAutoMaxBall();
 }
 
 void Kolo_VratiIgre() {
@@ -156,7 +156,7 @@ void Kolo_Sledece() {
   TDG& d = *DG;
   // The first round after a first start or a day reset becomes round 1; a round under way keeps its number.
   if (d.BrLop == 0 && (d.bBin != 0 || d.Kolo == 0)) {
-    d.Kolo = NextKolo(d.Kolo);
+    d.Kolo = NextRoundNumber(d.Kolo);
     ClearPhases(d);
   }
   Kolo_VratiIgre();
@@ -170,13 +170,13 @@ void Kolo_Zatvori() {
   if (d.TkB < kTkBases) d.PROTkB[d.TkB] = kt.ProBlok;
 
   // Jockers; a later one overwrites an earlier one's amount.
-  if (d.JckPoz[Jck_JOCKER] > 0 && d.JckDoz[Jck_JOCKER] != 0) Jocker_Pay(d.JckFnd[Jck_JOCKER]);
-  if (d.JckPoz[Jck_REZERVNI] > 0 && d.JckDoz[Jck_REZERVNI] != 0) Jocker_Pay(d.JckFnd[Jck_REZERVNI]);
+  if (d.JckPoz[Jck_JOCKER] > 0 && d.JckDoz[Jck_JOCKER] != 0) PayJocker(d.JckFnd[Jck_JOCKER]);
+  if (d.JckPoz[Jck_REZERVNI] > 0 && d.JckDoz[Jck_REZERVNI] != 0) PayJocker(d.JckFnd[Jck_REZERVNI]);
   if (d.Izv[91] != 0 && d.JckDoz[Jck_91] != 0) {
     d.JckKolo[d.Kolo] = 1;
-    Jocker_Pay(d.JckFnd[Jck_91]);
+    PayJocker(d.JckFnd[Jck_91]);
   }
-  if (J3_Aktivan() && kt.DobLop[Faza_Bin] <= d.IgreTek[VI_J3].MxL[Kat_BON]) J3_Won();
+  if (J3_Aktivan() && kt.DobLop[Faza_Bin] <= d.IgreTek[VI_J3].MxL[Kat_BON]) PayWonJ3();
   J3_MxLopUpdate();
   if (CFG.JPT_Kolo > 0) {
     CFG.JPTd += CFG.JPT_Kolo;
@@ -188,7 +188,7 @@ void Kolo_Zatvori() {
   d.IgreBak = d.IgreTek;
   if (kt.VI < VI_Cnt) d.IgreArh[d.Kolo] = d.IgreTek[kt.VI];
   d.KoloArh[d.Kolo] = kt;  // both archives hold the funds and payouts as paid
-  if (kt.VI < VI_Cnt) Payouts_OutOfFunds();
+  if (kt.VI < VI_Cnt) TakePayoutsFromFunds();
   d.IgreBak = d.IgreTek;  // the backup now holds the funds after the payouts
 
   d.IntOdLast = d.IntOd;
@@ -197,11 +197,11 @@ void Kolo_Zatvori() {
   for (int s = 0; s < kSellers; ++s) kt.ProBlok.Poc[s] = kt.ProBlok.End[s];
   kt.Kat[Kat_PRO] = 0;
   kt.Kat[Kat_BES] = 0;
-  if (d.bBin != 0 || d.Kolo == 0) d.Kolo = NextKolo(d.Kolo);
+  if (d.bBin != 0 || d.Kolo == 0) d.Kolo = NextRoundNumber(d.Kolo);
   ClearPhases(d);
   // The new number's archive entry may hold a round of an earlier wrap.
   for (int s = 0; s < kSellers; ++s) d.KoloArh[d.Kolo].ProBlok.Bes[s] = 0;
-  AutoMxL_Step();
+  StepAutoMaxBall();
   Intervl_Refresh();
   Kolo_Obracun();
   d.bKraj = d.NextF3 = d.Rsv21 = d.bChkBin = d.ImaPromene = 0;

@@ -9,9 +9,9 @@ static_assert(std::numeric_limits<long double>::digits == 64, "long double must 
 
 // Nearest whole number, an exact half going to the even neighbour (12.5 -> 12, 13.5 -> 14), kept to
 // 32 bits as an Integer amount.
-std::int32_t Money_Round(long double x);
+std::int32_t RoundHalfEven(long double x);
 // Round(base / 100 x percent - sub), evaluated in exactly that order.
-std::int32_t Money_Part(long double base, std::uint8_t percent, long double sub);
+std::int32_t PercentPart(long double base, std::uint8_t percent, long double sub);
 // Nearest multiple of 25 by integer division: 12 goes down, 13 up.
 std::int32_t Kolo_Zaokruzi25(std::int32_t v);
 

@@ -87,7 +87,7 @@ std::vector<std::uint8_t> DayDraw() {
 
 }  // namespace
 
-void uKugW_SetBoard(TKugW_Board* board) { gBoard = board; }
+void SetBallBoard(TKugW_Board* board) { gBoard = board; }
 
 int uKugW_Ball(int v) {
   if (v < 0 && v >= -90 && KugW.Izv[-v - 1] == 1 && KugW.Cnt > 0) {
@@ -193,11 +193,11 @@ void AnnounceDrawnBall(int v) {
 void uIzvlW_Ini() {
   uTicketsW_Ini();
   uKugW_Load();
-  BallList_FollowDay();
+  BallListFollowDay();
   uIzvlW_Refresh();
 }
 
-void BallList_FollowDay() {
+void BallListFollowDay() {
   const std::vector<std::uint8_t> day = DayDraw();
   if (std::equal(day.begin(), day.end(), KugW.Red, KugW.Red + KugW.Cnt)) return;
   const std::string was = NewestFirst(KugW.Red, KugW.Cnt);

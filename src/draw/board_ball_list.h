@@ -44,7 +44,7 @@ class TKugW_Board {
   virtual void BtnLast(int k) = 0;  // button k gets the last mark
   virtual void PaintAll() = 0;
 };
-void uKugW_SetBoard(TKugW_Board* board);  // nullptr: no board
+void SetBallBoard(TKugW_Board* board);  // nullptr: no board
 
 // The ball road: +v enters ball v, -v takes ball v back; true when the list changed. The number
 // is not spoken here: the caller saves the day first and then calls AnnounceDrawnBall.
@@ -55,7 +55,7 @@ void uIzvlW_Ini();      // at the window's start: load the list, make it follow 
 // Where the list and the day's draw differ (a kill between writing Kugle.dat and the day file),
 // the day's draw and taken-back balls replace the list's; the difference is logged and the file
 // written again.
-void BallList_FollowDay();
+void BallListFollowDay();
 void uIzvlW_Fin();      // at the window's end
 void uIzvlW_New();      // end of a game: empty list written, refresh
 void uIzvlW_Refresh();  // texts, board from the day record, repaint

@@ -11,13 +11,13 @@ std::uint8_t KugIzv[Kug_Max + 1] = {};
 std::uint8_t KugJoker = 0;
 TKugW KugW{};
 
-void Draw_ResetGlobals() {
+void ResetDrawGlobals() {
   TkBase_Create();
   std::memset(KugIzv, 0, sizeof(KugIzv));
   KugJoker = 0;
   uKugW_Clear();
-  uKugW_SetBoard(nullptr);
-  RL_ResetGlobals();
-  uGameChk_ResetGlobals();
+  SetBallBoard(nullptr);
+  ResetRankingList();
+  ResetTicketCheck();
   uTicketsW_Fin();
 }

@@ -19,4 +19,4 @@ extern std::uint8_t KugJoker;
 extern TKugW KugW;
 
 // Back to the state at program entry (tests); BazaTik is created and zero-filled so tests can use it.
-void Draw_ResetGlobals();
+void ResetDrawGlobals();

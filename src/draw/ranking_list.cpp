@@ -50,7 +50,7 @@ struct TRL_Build {
 };
 
 // The full cards: those holding the last ball first (counted), then the others.
-void RL_AddBingos(TRL_Build& b) {
+void AddFullCards(TRL_Build& b) {
   const std::uint8_t last = RL_LastBall(0);
   for (int t = 1; t <= TkB_Max && !b.Full(); ++t) {
     if (BazaTik->Fali[t] != 0 || !Sold(t) || !RL_TicketHasBall(t, last)) continue;
@@ -65,7 +65,7 @@ void RL_AddBingos(TRL_Build& b) {
   }
 }
 
-void RL_AddLevel(TRL_Build& b, int level, bool linePhase) {
+void AddLevel(TRL_Build& b, int level, bool linePhase) {
   const bool withWait = level == 1 && DG->bLin != 0;
   const bool withCounter = linePhase && level <= DG->CntLin + 1;
   for (int t = 1; t <= TkB_Max && !b.Full(); ++t) {
@@ -89,10 +89,10 @@ void RL_Make() {
   TRL_Build b;
   do {
     if (level == 0 && !linePhase) {
-      RL_AddBingos(b);
+      AddFullCards(b);
       level = 1;
     }
-    RL_AddLevel(b, level, linePhase);
+    AddLevel(b, level, linePhase);
     if (linePhase) {
       const int c = RL_CountMissing(level);
       const int before = b.pos - c;  // entries standing before this level's tickets
@@ -122,7 +122,7 @@ std::int32_t RL_CountMissing(int n) {
   return c;
 }
 
-bool RL_LinePhase() { return KUG_LinPhase(); }
+bool RL_LinePhase() { return LinePhaseOpen(); }
 
 void RL_StoreTop() {
   const bool linePhase = RL_LinePhase();
@@ -146,7 +146,7 @@ void RL_SortRange(int first, int last) {
   }
 }
 
-void RL_ResetGlobals() {
+void ResetRankingList() {
   std::memset(RL_List, 0, sizeof(RL_List));
   nRL_Found = 0;
 }

@@ -36,4 +36,4 @@ void RL_StoreTop();
 void RL_SortRange(int first, int last);
 
 // Back to the state at program entry: the list empty, nothing found (tests).
-void RL_ResetGlobals();
+void ResetRankingList();

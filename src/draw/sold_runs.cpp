@@ -18,7 +18,7 @@ void Intervl_MakeList() {
   for (int r = 1; r <= 7; ++r) d.IntOd[r] = d.IntDo[r] = 0;
   int count = 0;
   if (d.KoloTek.VI != VI_PRAZNO) {
-    const std::uint16_t n = TkBase_Count(d.TkB);
+    const std::uint16_t n = TicketCount(d.TkB);
     const std::uint8_t* sold = BazaTik->Prodat;
     for (int t = 1; t <= n; ++t) {
       if (sold[t] == 0) continue;

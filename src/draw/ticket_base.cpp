@@ -19,7 +19,7 @@ constexpr char kBadBase[] = "Baza tiketa nije u redu!";
 
 // The whole 15-byte records of a base file of size bytes that base b takes.
 std::size_t WholeRecords(std::size_t size, std::uint8_t b) {
-  return std::min<std::size_t>(size / sizeof(TTiket), TkBase_Count(b));
+  return std::min<std::size_t>(size / sizeof(TTiket), TicketCount(b));
 }
 
 }  // namespace
@@ -43,12 +43,12 @@ void TkBase_Free() {
   BazaTik = nullptr;
 }
 
-std::uint16_t TkBase_Count(std::uint8_t b) {
+std::uint16_t TicketCount(std::uint8_t b) {
   if (b >= TkB_Bases) return 0;
   return std::min<std::uint16_t>(CFG.TkB_Cnt[b], TkB_Max);
 }
 
-bool TkBase_CellsValid(const TTiket* tikets, std::size_t count) {
+bool CellsValid(const TTiket* tikets, std::size_t count) {
   const std::uint8_t* cell = tikets[0].Num;
   return std::all_of(cell, cell + count * Tk_Cells, [](std::uint8_t n) { return n <= Tk_MaxNum; });
 }
@@ -65,7 +65,7 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
   } else {
     count = WholeRecords(image.size(), b);
     const auto* records = reinterpret_cast<const TTiket*>(image.data());
-    if (count > 0 && !TkBase_CellsValid(records, count)) {
+    if (count > 0 && !CellsValid(records, count)) {
       // A number outside 0..90 would index past the drawn flags: keep the base as it was.
       ok = false;
       Log_ErrorBoth(kBadBase);
@@ -80,7 +80,7 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok) {
   if (replaced) BazaTik->Loaded = ok ? b : TkB_None;
 }
 
-bool TkBase_LoadInPlay(std::uint8_t b) {
+bool LoadBaseInPlay(std::uint8_t b) {
   bool ok = false;
   TkBase_LoadFile(b, ok);
   // A missing file stays silent, as the start-up's file check has logged it.
@@ -94,16 +94,16 @@ bool TkBase_LoadInPlay(std::uint8_t b) {
   return ok;
 }
 
-bool TkBase_EnsureLoaded(std::uint8_t b) {
+bool EnsureBaseLoaded(std::uint8_t b) {
   if (BazaTik->Loaded == b && b < TkB_Bases) return true;
-  return TkBase_LoadInPlay(b);
+  return LoadBaseInPlay(b);
 }
 
 bool TkBase_Load() {
-  Log_StepStart("BazaTik. Molim sacekajte");
+  LogStepStart("BazaTik. Molim sacekajte");
   bool ok = false;
   TkBase_LoadFile(DG->TkB, ok);
   Log_Info(ok ? "1 " : "0 ");
-  Log_StepDone("BazaTik");
+  LogStepDone("BazaTik");
   return ok;
 }

@@ -22,7 +22,7 @@ struct TTiket {
 static_assert(sizeof(TTiket) == 15 && alignof(TTiket) == 1);
 
 // A record no base file has filled: every cell empty. It is no ticket and never wins.
-inline bool TkBase_IsEmpty(const TTiket& t) {
+inline bool IsEmptyTicket(const TTiket& t) {
   std::uint64_t a, b;
   std::memcpy(&a, t.Num, 8);
   std::memcpy(&b, t.Num + 7, 8);
@@ -46,7 +46,7 @@ void TkBase_Free();
 
 // The ticket count of base b as it may be used: CFG.TkB_Cnt[b] bounded by the capacity; 0 for a
 // base index outside 0..3.
-std::uint16_t TkBase_Count(std::uint8_t b);
+std::uint16_t TicketCount(std::uint8_t b);
 
 // Reads base b's file into the ticket records; sets CFG.TkB_Ok[b] unless the file is missing.
 // A file with a number above 90 in a record it would read is refused whole: nothing is replaced.
@@ -56,11 +56,11 @@ void TkBase_LoadFile(std::uint8_t b, bool& ok);
 // a base file that is there but could not be taken whole is told in an information box; one
 // holding fewer tickets than the base's count (an empty one none) also goes to both logs with its
 // count. True when ok.
-bool TkBase_LoadInPlay(std::uint8_t b);
+bool LoadBaseInPlay(std::uint8_t b);
 // Loads base b into play unless its tickets are already in memory; true when they are there afterwards.
-bool TkBase_EnsureLoaded(std::uint8_t b);
+bool EnsureBaseLoaded(std::uint8_t b);
 // The day-start step: loads the base DG.TkB with its three daily-log entries; returns ok.
 bool TkBase_Load();
 
 // True when every cell of the records holds 0..90.
-bool TkBase_CellsValid(const TTiket* tikets, std::size_t count);
+bool CellsValid(const TTiket* tikets, std::size_t count);

@@ -24,35 +24,35 @@ void ForEach(TTkCard& c, void (*f)(TTkCell&)) {
 
 }  // namespace
 
-int TkCard_Column(int n) { return n == 90 ? 9 : n / 10 + 1; }
+int CardColumn(int n) { return n == 90 ? 9 : n / 10 + 1; }
 
-void TkCard_Clear(TTkCard& c, std::int32_t no) {
+void ClearCard(TTkCard& c, std::int32_t no) {
   c.No = no;
   c.Bingo = false;
   ForEach(c, [](TTkCell& cell) { cell = TTkCell{}; });
 }
 
-void TkCard_Blank(TTkCard& c) {
-  TkCard_Clear(c, 0);
+void BlankCard(TTkCard& c) {
+  ClearCard(c, 0);
   ForEach(c, [](TTkCell& cell) { cell.Blank = true; });
 }
 
-void TkCard_Fill(TTkCard& c, std::int32_t t, const std::uint8_t* drawn) {
-  TkCard_Clear(c, t);
+void FillCard(TTkCard& c, std::int32_t t, const std::uint8_t* drawn) {
+  ClearCard(c, t);
   if (t < 1 || t > TkB_Max || !BazaTik) return;
   const TTiket& tk = BazaTik->Tiket[t];
   for (int r = 0; r < Tk_Rows; ++r) {
     for (int i = 0; i < Tk_Cols; ++i) {
       const int n = tk.Num[r * Tk_Cols + i];
       if (n < 1 || n > Tk_MaxNum) continue;  // 0 is an empty place of the record
-      TTkCell& cell = c.Cell[r][TkCard_Column(n) - 1];
+      TTkCell& cell = c.Cell[r][CardColumn(n) - 1];
       cell.Num = static_cast<std::uint8_t>(n);
       cell.Hit = drawn[n] != 0;
     }
   }
 }
 
-void TkCard_Mark(TTkCard& c) {
+void MarkCard(TTkCard& c) {
   c.Bingo = false;
   ForEach(c, [](TTkCell& cell) {
     cell.Won = false;
@@ -81,7 +81,7 @@ void TkCard_Mark(TTkCard& c) {
   }
 }
 
-TTkColors TkCard_CellColors(const TTkCell& cell, bool blink, const TTkNormal& normal) {
+TTkColors CellColors(const TTkCell& cell, bool blink, const TTkNormal& normal) {
   if (cell.Hit) {
     if (!cell.Won) return cHit;
     return blink ? cWonBlinkOn : cWonBlinkOff;
@@ -90,6 +90,6 @@ TTkColors TkCard_CellColors(const TTkCell& cell, bool blink, const TTkNormal& no
   return {TkCard_Black, normal.Cell};
 }
 
-TTkColors TkCard_HeaderColors(const TTkCard& c, bool blink, const TTkNormal& normal) {
+TTkColors HeaderColors(const TTkCard& c, bool blink, const TTkNormal& normal) {
   return {TkCard_Black, c.Bingo && blink ? cHeaderBingo : normal.Header};
 }

@@ -24,16 +24,16 @@ struct TTkCard {
 };
 
 // The column (1..9) of number n: n div 10 + 1, 90 in column 9.
-int TkCard_Column(int n);
+int CardColumn(int n);
 
 // Every cell "*" with its flags cleared.
-void TkCard_Clear(TTkCard& c, std::int32_t no);
+void ClearCard(TTkCard& c, std::int32_t no);
 // A blank slot: header and every cell a blank, all flags cleared.
-void TkCard_Blank(TTkCard& c);
+void BlankCard(TTkCard& c);
 // Ticket t of the base into its cells; a number's hit flag from drawn[1..90].
-void TkCard_Fill(TTkCard& c, std::int32_t t, const std::uint8_t* drawn);
+void FillCard(TTkCard& c, std::int32_t t, const std::uint8_t* drawn);
 // The flags from the hit flags of the number cells: full rows, one number missing, full card.
-void TkCard_Mark(TTkCard& c);
+void MarkCard(TTkCard& c);
 
 // A colour as 0xRRGGBB.
 using TTkRGB = std::uint32_t;
@@ -50,5 +50,5 @@ struct TTkNormal {
 inline constexpr TTkRGB TkCard_Black = 0x000000;
 
 // The colours of a cell and of a header in the blink phase given.
-TTkColors TkCard_CellColors(const TTkCell& cell, bool blink, const TTkNormal& normal);
-TTkColors TkCard_HeaderColors(const TTkCard& c, bool blink, const TTkNormal& normal);
+TTkColors CellColors(const TTkCell& cell, bool blink, const TTkNormal& normal);
+TTkColors HeaderColors(const TTkCard& c, bool blink, const TTkNormal& normal);

@@ -29,7 +29,7 @@ enum TAutoMode { Auto_None = 0, Auto_Lin = 1, Auto_Bin = 2 };
 constexpr int kLineIsBingoMxL = 5;
 
 // "TIKET - " + n in five places + the three win flags, before and after each check.
-void Log_Tiket(std::uint16_t n) {
+void LogTicketFlags(std::uint16_t n) {
   const TDG& d = *DG;
   Log_Game("TIKET - " + ByteHL_Str5(n) + " " + std::to_string(d.bLin != 0) + std::to_string(d.bLn2 != 0) +
            std::to_string(d.bBin != 0));
@@ -53,7 +53,7 @@ bool LineIsBingo() {
 }
 
 // In a game that ends with the line, the line's winners are the bingo's.
-void Line_EndsGame() {
+void LineEndsGame() {
   TDG& d = *DG;
   TKolo& k = d.KoloTek;
   d.bBin = 1;
@@ -67,7 +67,7 @@ void Line_EndsGame() {
 }
 
 // The confirmed winners of ticket n in the current round.
-void Chk_Record(std::uint16_t n) {
+void RecordWinners(std::uint16_t n) {
   TDG& d = *DG;
   BazaTik->TK = n;
   d.bLin = (d.bLin != 0 || KUG_TkChkLin(n)) ? 1 : 0;
@@ -75,14 +75,14 @@ void Chk_Record(std::uint16_t n) {
   const bool bin = KUG_TkChkBin(n);
   d.bBin = (d.bBin != 0 || bin) ? 1 : 0;
   d.bChkBin = bin ? 1 : 0;
-  if (LineIsBingo() && d.bLin != 0) Line_EndsGame();
+  if (LineIsBingo() && d.bLin != 0) LineEndsGame();
 }
 
 // The automatic check's test of ticket t, against the cover of the scan.
-bool Auto_Wins(std::uint16_t t, int mode, const TKugCover& cov, std::uint8_t jocker) {
+bool AutoCheckWins(std::uint16_t t, int mode, const TKugCover& cov, std::uint8_t jocker) {
   const TTiket& tk = BazaTik->Tiket[t];
-  if (TkBase_IsEmpty(tk)) return false;
-  const auto miss = KUG_RowMiss(tk, cov);
+  if (IsEmptyTicket(tk)) return false;
+  const auto miss = RowsMissing(tk, cov);
   if (mode == Auto_Lin) return miss[0] == 0 || miss[1] == 0 || miss[2] == 0;
   const int card = miss[0] + miss[1] + miss[2];
   return card == 0 || (card == 1 && jocker != 0);
@@ -90,9 +90,9 @@ bool Auto_Wins(std::uint16_t t, int mode, const TKugCover& cov, std::uint8_t joc
 
 }  // namespace
 
-void uGameChk_SetShowTK(TGameChk_ShowTK show) { ShowTK = show; }
+void SetTicketShower(TGameChk_ShowTK show) { ShowTK = show; }
 
-void uGameChk_ResetGlobals() {
+void ResetTicketCheck() {
   BoxTK_sTK.clear();
   ShowTK = nullptr;
 }
@@ -123,14 +123,14 @@ void uGameChk_Auto(int mode, bool ask) {
   // A box cancelled at an earlier check must not silence the automatic check.
   bTkChkCancel = false;
   TKugCover cov;
-  KUG_CoverTable(cov);
+  CoverTable(cov);
   const std::uint8_t jocker = J91_Chk();
   // Every ticket of the base: the automatic winner lists that choose this check cover them all.
-  const std::uint16_t count = TkBase_Count(DG->TkB);
+  const std::uint16_t count = TicketCount(DG->TkB);
   for (std::uint16_t t = 1; t <= count; ++t) {
     if (BazaTik->Prodat[t] == 0) continue;
     BazaTik->TK = t;
-    if (Auto_Wins(t, mode, cov, jocker)) uGameChk_Check(true, t, ask);
+    if (AutoCheckWins(t, mode, cov, jocker)) uGameChk_Check(true, t, ask);
   }
   if (mode == Auto_Bin && uGameChk_Next(false)) {
     BazaTik->TK = 1;
@@ -149,16 +149,16 @@ void uGameChk_Check(bool autoChk, std::uint16_t n, bool ask) {
       uBoxTK_Input(n, ask);
       n = BazaTik->TK;
     }
-    Log_Tiket(n);
+    LogTicketFlags(n);
     if (!bTkChkCancel) {
       if (CFG.ShowLast != 0) {
         if (SoldLastRound(n)) uGameChk_TK();
       } else if (SoldNow(n)) {
-        Chk_Record(n);
+        RecordWinners(n);
         uGameChk_TK();
       }
     }
-    Log_Tiket(n);
+    LogTicketFlags(n);
     if (bTkChkCancel && d.bBin == 0) break;
   } while (uGameChk_Next(autoChk));
 }
@@ -192,7 +192,7 @@ void uBoxTK_Ask(std::uint16_t n, bool ask) {
 
 bool uBoxTK_Chk() {
   std::int32_t v = 0;
-  if (!ByteHL_ValInRange(BoxTK_sTK, v, 1, TkBase_Count(DG->TkB))) return false;
+  if (!ByteHL_ValInRange(BoxTK_sTK, v, 1, TicketCount(DG->TkB))) return false;
   BazaTik->TK = static_cast<std::uint16_t>(v);
   return true;
 }

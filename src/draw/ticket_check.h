@@ -10,7 +10,7 @@ extern std::string BoxTK_sTK;
 
 // Shows ticket BazaTik->TK full-screen (or says it is not sold); the window installs it.
 using TGameChk_ShowTK = void (*)();
-void uGameChk_SetShowTK(TGameChk_ShowTK show);  // nullptr: nothing is shown
+void SetTicketShower(TGameChk_ShowTK show);  // nullptr: nothing is shown
 
 // Entry of every check: the automatic or the manual check, then the end of the game.
 void uGameChk_Main(bool ask);
@@ -31,4 +31,4 @@ void uBoxTK_Ask(std::uint16_t n, bool ask);
 bool uBoxTK_Chk();
 
 // Program-entry state of this unit's globals (tests).
-void uGameChk_ResetGlobals();
+void ResetTicketCheck();

@@ -14,15 +14,15 @@ constexpr std::uint8_t kChkMax = 5;
 // Numbers ticket t misses in each row; false for a number outside the base or a record that no
 // base file filled.
 bool RowMiss(std::uint16_t t, std::array<int, Tk_Rows>& miss) {
-  if (t < 1 || t > TkB_Max || TkBase_IsEmpty(BazaTik->Tiket[t])) return false;
+  if (t < 1 || t > TkB_Max || IsEmptyTicket(BazaTik->Tiket[t])) return false;
   TKugCover cov;
-  KUG_CoverTable(cov);
-  miss = KUG_RowMiss(BazaTik->Tiket[t], cov);
+  CoverTable(cov);
+  miss = RowsMissing(BazaTik->Tiket[t], cov);
   return true;
 }
 
 // Appends t to the checked list of phase p; the first entry fixes the ball count of the win.
-void Chk_Record(int p, std::uint16_t t) {
+void RecordWinners(int p, std::uint16_t t) {
   TKolo& k = DG->KoloTek;
   std::uint8_t& n = k.DobCnt[p].CntChk;
   k.Dob[p].Chk[++n] = t;
@@ -37,7 +37,7 @@ bool ChkRows(std::uint16_t t, int rows, int p, std::uint8_t won) {
   TKolo& k = DG->KoloTek;
   std::uint8_t& n = k.DobCnt[p].CntChk;
   if (full && n < kChkMax && DG->bKraj == 0) {
-    Chk_Record(p, t);
+    RecordWinners(p, t);
     // The slot keeps the ticket number after the count; it is ignored.
     if (DG->BrLop > k.DobLop[p] && n > 1 && won != 0) --n;
   }
@@ -56,6 +56,6 @@ bool KUG_TkChkBin(std::uint16_t t) {
   if (!RowMiss(t, miss)) return false;
   const int missing = miss[0] + miss[1] + miss[2];
   const bool full = missing == 0 || (missing == 1 && jocker != 0);
-  if (full && DG->KoloTek.DobCnt[Faza_Bin].CntChk < kChkMax) Chk_Record(Faza_Bin, t);
+  if (full && DG->KoloTek.DobCnt[Faza_Bin].CntChk < kChkMax) RecordWinners(Faza_Bin, t);
   return full;
 }

@@ -57,13 +57,13 @@ struct DobList {
 
 }  // namespace
 
-void KUG_CoverTable(TKugCover& cov) {
+void CoverTable(TKugCover& cov) {
   cov.fill(0);
   cov[0] = 1;
   for (int n = 1; n <= Kug_Max; ++n) cov[n] = KugIzv[n] != 0 ? 1 : 0;
 }
 
-bool KUG_LinPhase() {
+bool LinePhaseOpen() {
   const TDG& d = *DG;
   return d.IgreTek[GameTypeInPlay(d)].MxL[Kat_LIN] >= d.BrLop &&
          (d.bLin == 0 || d.BrLop <= d.KoloTek.DobLop[Faza_Lin]);
@@ -86,8 +86,8 @@ void KUG_TkEval(std::uint8_t joker) {
   if (d.BrInt == 0) return;
 
   TKugCover cov;
-  KUG_CoverTable(cov);
-  const bool linPhase = KUG_LinPhase();
+  CoverTable(cov);
+  const bool linPhase = LinePhaseOpen();
   const TVIParam& igra = d.IgreTek[GameTypeInPlay(d)];
   const bool keepLn2 = (k.Ispl[Kat_LIN] > 0 && d.bLin != 0 && d.bLn2 == 0) ||
                        (k.Ispl[Kat_LN2] > 0 && d.bLn2 == 0 && igra.MxL[Kat_LIN] < d.BrLop &&
@@ -114,8 +114,8 @@ void KUG_TkEval(std::uint8_t joker) {
   for (int r = 1; r <= runs; ++r) {
     const int last = std::min<int>(d.IntDo[r], TkB_Max);
     for (int t = std::max<int>(d.IntOd[r], 1); t <= last; ++t) {
-      if (TkBase_IsEmpty(tiket[t])) continue;  // sold past what the base file held: Fali stays 15
-      const auto miss = KUG_RowMiss(tiket[t], cov);
+      if (IsEmptyTicket(tiket[t])) continue;  // sold past what the base file held: Fali stays 15
+      const auto miss = RowsMissing(tiket[t], cov);
       const int rowMin = std::min(std::min(miss[0], miss[1]), miss[2]);
       const int rowMax = std::max(std::max(miss[0], miss[1]), miss[2]);
       int card = miss[0] + miss[1] + miss[2];

@@ -126,9 +126,9 @@ void MakeStrip(Rng& rng, std::array<TTiket, TkMaker_StripLen>& strip) {
 
 }  // namespace
 
-int TkMaker_Column(std::uint8_t n) { return TkCard_Column(n) - 1; }
+int StripColumn(std::uint8_t n) { return CardColumn(n) - 1; }
 
-std::vector<TTiket> TkMaker_Make(std::uint32_t count, std::uint64_t seed) {
+std::vector<TTiket> MakeTickets(std::uint32_t count, std::uint64_t seed) {
   std::vector<TTiket> out;
   out.reserve(count);
   Rng rng(seed);

@@ -10,7 +10,7 @@
 inline constexpr int TkMaker_StripLen = 6;
 
 // Paper column of a number 1..90: 0 for 1-9, 1 for 10-19, ..., 8 for 80-90.
-int TkMaker_Column(std::uint8_t n);
+int StripColumn(std::uint8_t n);
 
 // count tickets: whole strips, the last one cut when count is not a multiple of six.
-std::vector<TTiket> TkMaker_Make(std::uint32_t count, std::uint64_t seed);
+std::vector<TTiket> MakeTickets(std::uint32_t count, std::uint64_t seed);

@@ -36,7 +36,7 @@ std::string TicketEnds(int t) {
 
 }  // namespace
 
-std::string uTicketsW_FileName(int variant) {
+std::string StatsFileName(int variant) {
   if (variant < 0 || variant >= TkW_Variants) return {};
   return kFold + std::to_string(TkwCount[variant]) + ".3x5";
 }
@@ -50,19 +50,19 @@ void uTicketsW_Ini() {
 void uTicketsW_Fin() { W = TTicketsW{}; }
 
 int uTicketsW_Read(int variant) {
-  const std::string path = uTicketsW_FileName(variant);
+  const std::string path = StatsFileName(variant);
   if (path.empty()) return 0;
   Slots();
   std::vector<std::uint8_t> image;
   if (!plat::ReadFile(path, image)) {
-    Log_ReadFailed(path);
+    LogReadFailed(path);
     return 0;
   }
   // Records are read one by one up to the variant's count: a partial one among them fails the read,
   // and the copy keeps what it held.
   const std::size_t want = TkwCount[variant];
   if (image.size() < want * sizeof(TTiket) && image.size() % sizeof(TTiket) != 0) {
-    Log_ReadFailed(path);
+    LogReadFailed(path);
     return 0;
   }
   const std::size_t n = std::min(image.size() / sizeof(TTiket), want);
@@ -101,9 +101,9 @@ int uTicketsW_CntNeed(int k) {
   return m >= 0 && m <= Tk_Cells ? W.Card[m] : 0;
 }
 
-int uTicketsW_Variant() { return W.Variant; }
+int StatsVariant() { return W.Variant; }
 
-const std::uint8_t* uTicketsW_Ticket(int t) {
+const std::uint8_t* StatsTicket(int t) {
   if (W.Tiket.empty() || t < 1 || t > TkwCount[TkW_Variants - 1]) return nullptr;
   return W.Tiket[t].Num;
 }

@@ -13,7 +13,7 @@ inline constexpr std::uint16_t TkW_SoldLast = 5952;
 inline constexpr int TkW_Need_None = 16;  // the minimum before the first recomputation
 
 // "C:\ZR\Bingo\Arh\Cfg\A" + the variant's ticket count + ".3x5"; empty for no variant.
-std::string uTicketsW_FileName(int variant);
+std::string StatsFileName(int variant);
 
 // At the window's start: slots (empty cells), variant 1 read, tickets 1..5952 sold.
 void uTicketsW_Ini();
@@ -31,6 +31,6 @@ int uTicketsW_CntNeed(int k);
 // Reads the variant's file into tickets 1..; the count read, 0 (logged) when it cannot be read.
 int uTicketsW_Read(int variant);
 
-int uTicketsW_Variant();
+int StatsVariant();
 // Numbers of ticket t of the copy (nullptr outside 1..24192 or before the copy exists).
-const std::uint8_t* uTicketsW_Ticket(int t);
+const std::uint8_t* StatsTicket(int t);

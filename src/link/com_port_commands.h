@@ -10,18 +10,18 @@
 inline constexpr char cComPort_Ini[] = "ComPort.ini";
 
 // ComPort.ini beside the program file.
-std::string ComPort_IniPath();
+std::string PortIniPath();
 // The port's settings to and from ComPort.ini; a file that cannot be written is logged as a
 // failed save.
 void ComPort_INI_Save(plat::SerialPort& port);
 void ComPort_INI_Read(plat::SerialPort& port);
 
 // Sending off, then the port closed when it is open.
-void ComPort_Driver_Close(plat::SerialPort& port);
+void ClosePortCommand(plat::SerialPort& port);
 // Sending off, the port opened when it is closed; sending on when the port is open now.
-void ComPort_Driver_Open(plat::SerialPort& port);
+void OpenPortCommand(plat::SerialPort& port);
 // The settings dialog on a closed port, ComPort.ini written whatever it answered, then the port
 // and sending as they were (a port that was open is opened again, which switches sending on).
-void ComPort_Driver_Setting(plat::SerialPort& port, const std::function<void()>& showDialog);
+void PortSettingsCommand(plat::SerialPort& port, const std::function<void()>& showDialog);
 // ComPortTimer.ini and ComPort.ini read anew (the cycle starts over); the interval for the timer.
-std::int32_t ComPort_Driver_Ini_Read(plat::SerialPort& port);
+std::int32_t ReadPortSettingsCommand(plat::SerialPort& port);

@@ -49,7 +49,7 @@ void Toggle(std::uint8_t& b) { b = static_cast<std::uint8_t>(1 - b); }
 
 }  // namespace
 
-std::string ComPort_Timer_IniPath() { return Files_SameFolder(plat::ProgramPath(), cComPortTimer_Ini); }
+std::string TimerIniPath() { return Files_SameFolder(plat::ProgramPath(), cComPortTimer_Ini); }
 
 void ComPort_Timer_Defaults() { nComPort_Timer = TComPort_Timer_Rec{}; }
 
@@ -59,14 +59,14 @@ void ComPort_Timer_Ini_Read() {
   ComPort_Timer_AltI_Cycle();
   ComPort_Timer_AltS_Cycle();
   ComPort_Timer_Defaults();
-  if (Files_Exists(ComPort_Timer_IniPath()))
+  if (Files_Exists(TimerIniPath()))
     ComPort_Timer_Ini_Load();
   else
     ComPort_Timer_Ini_Save();
 }
 
 void ComPort_Timer_Ini_Save() {
-  const std::string path = ComPort_Timer_IniPath();
+  const std::string path = TimerIniPath();
   plat::IniEdit ini(path);
   for (const TKey& k : kKeys) {
     if (k.flag)
@@ -77,12 +77,12 @@ void ComPort_Timer_Ini_Save() {
   try {
     ini.Save();
   } catch (const std::runtime_error&) {
-    Log_SaveFailed(path);
+    LogSaveFailed(path);
   }
 }
 
 void ComPort_Timer_Ini_Load() {
-  const plat::IniFile ini(ComPort_Timer_IniPath());
+  const plat::IniFile ini(TimerIniPath());
   TComPort_Timer_Rec& c = nComPort_Timer;
   for (const TKey& k : kKeys) {
     if (k.flag) {
@@ -133,7 +133,7 @@ void ComPort_Timer_AltIMx() {
   LogField("nAltI_Timer_Mx", c.nAltI_Timer_Mx);
 }
 
-void ComPort_Timer_Enable() {
+void ToggleSending() {
   Toggle(nComPort_Timer.bEnable);
   LogField("bEnable", nComPort_Timer.bEnable);
 }

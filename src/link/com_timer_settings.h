@@ -10,7 +10,7 @@ inline constexpr std::int32_t cComPortTimer_IntervalMax = 100000;
 inline constexpr std::int32_t cComPortTimer_AltIMxMax = 10;
 
 // ComPortTimer.ini beside the program file.
-std::string ComPort_Timer_IniPath();
+std::string TimerIniPath();
 // The whole cycle record back to its defaults: rotation at packet 1, counters and pulse requests
 // 0 (BubTepor is left alone).
 void ComPort_Timer_Defaults();
@@ -26,4 +26,4 @@ void ComPort_Timer_Interval();  // input box 50..100000; the caller then sets it
 void ComPort_Timer_Async();
 void ComPort_Timer_LogFull();
 void ComPort_Timer_AltIMx();    // input box 0..10
-void ComPort_Timer_Enable();    // sending on or off for the run; not saved
+void ToggleSending();           // sending on or off for the run; not saved

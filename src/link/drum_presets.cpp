@@ -21,7 +21,7 @@ int BallCount() { return std::abs(int{DG->Kug}); }
 
 // The first sold ticket of the base in play, or its last ticket when none is sold; it becomes TK.
 const TTiket& FirstSold() {
-  const int count = TkBase_Count(DG->TkB);
+  const int count = TicketCount(DG->TkB);
   BazaTik->TK = 0;
   do ++BazaTik->TK;
   while (BazaTik->Prodat[BazaTik->TK] == 0 && BazaTik->TK < count);

@@ -34,18 +34,18 @@ constexpr TBubBit kBubBits[] = {
 
 // Lamp code of frame 7: the current game's order number while its bonus is in reach, else J3's,
 // with the bonus game 6 in the high nibble under blink system 1.
-std::uint8_t Bln_LampCode() {
+std::uint8_t BonusLampCode() {
   if (CFG.ProtoklBlink == 9) return 0;
-  const TVIParam& game = Frm_Game();
-  const int c = game.MxL[Kat_BON] < DG->BrLop ? 0 : VI_Names[Frm_VI()].Order;
+  const TVIParam& game = FrameGame();
+  const int c = game.MxL[Kat_BON] < DG->BrLop ? 0 : VI_Names[FrameGameType()].Order;
   const int j = J3_Aktivan() ? VI_Names[VI_J3].Order : 0;
   const int h = (CFG.ProtoklBlink == 1 && game.SUP == 1 && DG->BrLop <= DG->IgreTek[6].MxL[Kat_BON]) ? VI_Names[6].Order : 0;
   return static_cast<std::uint8_t>(h * 16 + (c != 0 ? c : j));
 }
 
 // Line state bytes of frame 8: won, bingo won, and closed (won, no payout or past its ball).
-std::uint8_t Csl_LineState(std::uint8_t won, int kat, int mxlKat) {
-  const bool closed = won != 0 || DG->KoloTek.Ispl[kat] == 0 || Frm_Game().MxL[mxlKat] < DG->BrLop;
+std::uint8_t LineStateByte(std::uint8_t won, int kat, int mxlKat) {
+  const bool closed = won != 0 || DG->KoloTek.Ispl[kat] == 0 || FrameGame().MxL[mxlKat] < DG->BrLop;
   return static_cast<std::uint8_t>(16 * Flag(won) + 32 * Flag(DG->bBin) + (closed ? 64 : 0));
 }
 
@@ -53,14 +53,14 @@ std::uint8_t Csl_LineState(std::uint8_t won, int kat, int mxlKat) {
 
 void FrmCIF_SetBit(int b, int bitmap, int v) {
   if (b < 1 || b > 96 || bitmap < kCIF_Drawn || bitmap > kCIF_Mark) return;
-  std::uint8_t& byte = Frame_At(kCIF, kBitmapStart[bitmap] + (b - 1) / 8);
+  std::uint8_t& byte = FrameByte(kCIF, kBitmapStart[bitmap] + (b - 1) / 8);
   const std::uint8_t bit = static_cast<std::uint8_t>(1u << ((b - 1) % 8));
   byte = v >= 1 ? static_cast<std::uint8_t>(byte | bit) : static_cast<std::uint8_t>(byte & ~bit);
 }
 
 void FrmCIF_Make() {
-  Frame_Begin(kCIF, false);
-  std::memset(&Frame_At(kCIF, kBitmapStart[kCIF_Mark]), 0xFF, kBitmapBytes);
+  BeginFrame(kCIF, false);
+  std::memset(&FrameByte(kCIF, kBitmapStart[kCIF_Mark]), 0xFF, kBitmapBytes);
 
   // Before the first ball the previous round stays on the board, once a round closed in this run.
   const bool showLast = DG->BrLop == 0 && DG->Kolo > 1 && BubTepor.Restart == 0;
@@ -97,53 +97,53 @@ std::uint8_t FrmBUB_Mode() {
 
 void FrmBUB_Make() {
   if (BubTepor.Enable == 0) return;
-  Frame_Begin(kBUB, false);
-  Frame_At(kBUB, 2) = FrmBUB_Cmd();
-  Frame_At(kBUB, 3) = FrmBUB_Bits();
-  Frame_At(kBUB, 4) = 0;
-  Frame_At(kBUB, 5) = DG->BrLop;
-  Frame_At(kBUB, 6) = FrmBUB_Mode();
+  BeginFrame(kBUB, false);
+  FrameByte(kBUB, 2) = FrmBUB_Cmd();
+  FrameByte(kBUB, 3) = FrmBUB_Bits();
+  FrameByte(kBUB, 4) = 0;
+  FrameByte(kBUB, 5) = DG->BrLop;
+  FrameByte(kBUB, 6) = FrmBUB_Mode();
   Protokl_Checksum(kBUB);
 }
 
 void FrmBLN_Make() {
-  Frame_Begin(kBLN, false);
+  BeginFrame(kBLN, false);
   const int d = CFG.ZRZ_FND != 0 ? CFG.ZRZ_FND : DG->CDC;
-  Frame_At(kBLN, 2) = static_cast<std::uint8_t>(Protokl_Row().nDecMode + ((d == 1 || d == 2) ? d : 0));
+  FrameByte(kBLN, 2) = static_cast<std::uint8_t>(ProtocolRow().nDecMode + ((d == 1 || d == 2) ? d : 0));
   std::uint8_t won = 0, near = 0;
   for (int i = 0; i < 6; ++i) {
     const int level = RL_Missing(i);
     if (level == 0) won = static_cast<std::uint8_t>(won | (1u << i));
     if (level <= 1) near = static_cast<std::uint8_t>(near | (1u << i));
   }
-  Frame_At(kBLN, 3) = won;
-  Frame_At(kBLN, 4) = near;
-  Frame_At(kBLN, 5) = DG->BrLop >= 1 ? 1 : 0;
-  Frame_At(kBLN, 6) = Frame_At(kBLN, 7) = Bln_LampCode();
+  FrameByte(kBLN, 3) = won;
+  FrameByte(kBLN, 4) = near;
+  FrameByte(kBLN, 5) = DG->BrLop >= 1 ? 1 : 0;
+  FrameByte(kBLN, 6) = FrameByte(kBLN, 7) = BonusLampCode();
   Protokl_Checksum(kBLN);
 }
 
 void FrmCSL_Make() {
-  Frame_Begin(kCSL, false);
-  const TVIParam& game = Frm_Game();
-  Frame_At(kCSL, 2) = DG->Kolo;
-  Frame_At(kCSL, 3) = DG->BrLop;
-  Frame_At(kCSL, 4) = DG->KoloTek.VI;
-  Frame_At(kCSL, 5) = Csl_LineState(DG->bLin, Kat_LIN, Kat_LIN);
-  Frame_At(kCSL, 6) = DG->TkB;
-  Frame_At(kCSL, 7) = nProtoklSub;
-  Frame_At(kCSL, 8) = nProtokol;
-  Frame_At(kCSL, 9) = game.Deli;
-  Frame_At(kCSL, 10) = game.TkTb;
-  Frame_At(kCSL, 11) = DG->BrLopMax;
-  Frame_At(kCSL, 12) = DG->bNoviDan;
-  Frame_At(kCSL, 17) = CFG.EuroCent;
-  Frame_At(kCSL, 18) = DG->CDC;
-  Frame_At(kCSL, 25) = Csl_LineState(DG->bLn2, Kat_LN2, Kat_LN2);
-  const std::int32_t sold = Frm_TicketsSold();
-  Frame_At(kCSL, 30) = ByteHL_BCD(static_cast<std::uint8_t>(sold / 10000));
-  Frame_At(kCSL, 31) = ByteHL_BCD(static_cast<std::uint8_t>((sold / 100) % 100));
-  Frame_At(kCSL, 32) = ByteHL_BCD(static_cast<std::uint8_t>(sold % 100));
-  std::memcpy(&Frame_At(kCSL, 33), DG->Grad.s, 8);
+  BeginFrame(kCSL, false);
+  const TVIParam& game = FrameGame();
+  FrameByte(kCSL, 2) = DG->Kolo;
+  FrameByte(kCSL, 3) = DG->BrLop;
+  FrameByte(kCSL, 4) = DG->KoloTek.VI;
+  FrameByte(kCSL, 5) = LineStateByte(DG->bLin, Kat_LIN, Kat_LIN);
+  FrameByte(kCSL, 6) = DG->TkB;
+  FrameByte(kCSL, 7) = nProtoklSub;
+  FrameByte(kCSL, 8) = nProtokol;
+  FrameByte(kCSL, 9) = game.Deli;
+  FrameByte(kCSL, 10) = game.TkTb;
+  FrameByte(kCSL, 11) = DG->BrLopMax;
+  FrameByte(kCSL, 12) = DG->bNoviDan;
+  FrameByte(kCSL, 17) = CFG.EuroCent;
+  FrameByte(kCSL, 18) = DG->CDC;
+  FrameByte(kCSL, 25) = LineStateByte(DG->bLn2, Kat_LN2, Kat_LN2);
+  const std::int32_t sold = TicketsSoldNet();
+  FrameByte(kCSL, 30) = ByteHL_BCD(static_cast<std::uint8_t>(sold / 10000));
+  FrameByte(kCSL, 31) = ByteHL_BCD(static_cast<std::uint8_t>((sold / 100) % 100));
+  FrameByte(kCSL, 32) = ByteHL_BCD(static_cast<std::uint8_t>(sold % 100));
+  std::memcpy(&FrameByte(kCSL, 33), DG->Grad.s, 8);
   Protokl_Checksum(kCSL);
 }

@@ -19,7 +19,7 @@ struct TFndEntry {
 
 // Entry of display slot k: the bonus maximum ball and bonus fund of the game type in that slot.
 // A slot that no game type holds stays empty (the slot search answers 0 for it).
-TFndEntry Fnd_Base(int k) {
+TFndEntry FundSlotEntry(int k) {
   const int g = VI_FindSlot(k);
   if (g == 0) return {};
   const TVIParam& t = DG->IgreTek[g];
@@ -27,22 +27,22 @@ TFndEntry Fnd_Base(int k) {
 }
 
 // A ball below 16 empties the entry; above 90 shows as 90.
-TFndEntry Fnd_Limit(TFndEntry e) {
+TFndEntry LimitFundEntry(TFndEntry e) {
   if (e.ball < 16) return {};
   if (e.ball > 90) e.ball = 90;
   return e;
 }
 
-void Fnd_Write(int n, int e, const TFndEntry& v) {
-  const int pairs = Frm_AmountPairs();
+void WriteFundEntry(int n, int e, const TFndEntry& v) {
+  const int pairs = AmountPairs();
   const int pos = 2 + e * (pairs + 1);
-  Protokl_PutBCD(n, pos, 1, Frm_Mod(v.ball, 100), kPadBlank);
-  Protokl_PutBCD(n, pos + 1, pairs, Frm_Mod(v.amount, Frame_PairsMod(pairs)), Frm_AmountPad());
+  Protokl_PutBCD(n, pos, 1, AbsMod(v.ball, 100), kPadBlank);
+  Protokl_PutBCD(n, pos + 1, pairs, AbsMod(v.amount, PairsModulus(pairs)), AmountPad());
 }
 
 // The super premiums on the first three entries of frame 3.
-TFndEntry Fnd_Super(int e) {
-  const std::uint8_t s = Frm_Game().SUP;
+TFndEntry SuperFundEntry(int e) {
+  const std::uint8_t s = FrameGame().SUP;
   const int brLop = DG->BrLop;
   switch (e) {
     case 0:
@@ -59,20 +59,20 @@ TFndEntry Fnd_Super(int e) {
   return {};
 }
 
-TFndEntry Fnd_TestEntry() {
-  const std::int64_t t = Frm_TestAmount();
+TFndEntry TestFundEntry() {
+  const std::int64_t t = TestAmount();
   return {t, t};
 }
 
 // Lamp bits of the games in play, by order number 1..8 (bits 0..7); other order numbers light
 // nothing.
-std::uint8_t Fnd_LampByte() {
+std::uint8_t FundLampByte() {
   if (CFG.ProtoklBlink != 9) return 0;
   std::uint8_t v = 0;
   auto light = [&v](int order, bool on) {
     if (on && order >= 1 && order <= 8) v = static_cast<std::uint8_t>(v | (1u << (order - 1)));
   };
-  light(VI_Names[Frm_VI()].Order, Frm_Game().MxL[Kat_BON] >= DG->BrLop);
+  light(VI_Names[FrameGameType()].Order, FrameGame().MxL[Kat_BON] >= DG->BrLop);
   light(VI_Names[VI_J3].Order, J3_Aktivan());
   light(VI_Names[VI_J1].Order, J1_Aktivan());
   light(VI_Names[VI_J2].Order, J2_Aktivan());
@@ -83,91 +83,91 @@ std::uint8_t Fnd_LampByte() {
 
 void FrmFND_Make() {
   constexpr int n = 3;
-  Frame_Begin(n, true);
-  const bool super = Protokl_Row().bSuperFunds != 0 || CFG.BingoTombola == 1;
+  BeginFrame(n, true);
+  const bool super = ProtocolRow().bSuperFunds != 0 || CFG.BingoTombola == 1;
   for (int e = 0; e < 6; ++e) {
-    TFndEntry v = (super && e < 3) ? Fnd_Super(e) : Fnd_Base(e);
+    TFndEntry v = (super && e < 3) ? SuperFundEntry(e) : FundSlotEntry(e);
     if (CFG.ProtoklBlink == 1 && e == 3) v = {89, 20000};
-    v = Fnd_Limit(v);
-    if (Frm_Test()) v = {(DG->BrLop + e + 1) % 100, Frm_TestAmount()};
-    Fnd_Write(n, e, v);
+    v = LimitFundEntry(v);
+    if (BoardTestOn()) v = {(DG->BrLop + e + 1) % 100, TestAmount()};
+    WriteFundEntry(n, e, v);
   }
   Protokl_Checksum(n);
 }
 
 void FrmFND_Make9() {
   constexpr int n = 9;
-  Frame_Begin(n, true);
+  BeginFrame(n, true);
   for (int e = 0; e < 6; ++e) {
     TFndEntry v;
     if (e < 4) {
-      v = Fnd_Limit(Fnd_Base(6 + e));
+      v = LimitFundEntry(FundSlotEntry(6 + e));
     } else {
       const int j = e - 4;  // jockers 0 and 1: no lower limit on the ball
       if (DG->JckDoz[j] != 0) v = {DG->JckLop[j], DG->JckFnd[j]};
       if (v.ball > 90) v.ball = 90;
     }
-    if (Frm_Test()) v = Fnd_TestEntry();
-    Fnd_Write(n, e, v);
+    if (BoardTestOn()) v = TestFundEntry();
+    WriteFundEntry(n, e, v);
   }
   Protokl_Checksum(n);
 }
 
 void FrmFND_Make10() {
   constexpr int n = 10;
-  Frame_Begin(n, true);
+  BeginFrame(n, true);
   for (int e = 0; e < 6; ++e) {
-    TFndEntry v = Fnd_Limit(Fnd_Base(12 + e));
-    if (Frm_Test()) v = Fnd_TestEntry();
-    Fnd_Write(n, e, v);
+    TFndEntry v = LimitFundEntry(FundSlotEntry(12 + e));
+    if (BoardTestOn()) v = TestFundEntry();
+    WriteFundEntry(n, e, v);
   }
   // Slot 16 carries the lamp byte in its ball byte and the first byte of its amount.
-  const int pos = 2 + 4 * (Frm_AmountPairs() + 1);
-  const std::uint8_t lamp = Fnd_LampByte();
-  Frame_Put(n, pos, lamp);
-  Frame_Put(n, pos + 1, lamp);
+  const int pos = 2 + 4 * (AmountPairs() + 1);
+  const std::uint8_t lamp = FundLampByte();
+  PutFrameByte(n, pos, lamp);
+  PutFrameByte(n, pos + 1, lamp);
   Protokl_Checksum(n);
 }
 
 void FrmFND_Make10P5() {
   constexpr int n = 10;
-  Frame_Begin(n, true);
+  BeginFrame(n, true);
   for (int e = 0; e < 6; ++e) {
     const int g = VI_FindSlot(e);
-    TFndEntry v = Fnd_Limit(Fnd_Base(e));
+    TFndEntry v = LimitFundEntry(FundSlotEntry(e));
     // The games in play are blanked on this view.
     const bool inPlay = (g == DG->KoloTek.VI && DG->IgreTek[g].MxL[Kat_BON] >= DG->BrLop) ||
                         (g == VI_J3 && J3_Aktivan());
     if (inPlay) v = {};
-    Fnd_Write(n, e, v);
+    WriteFundEntry(n, e, v);
   }
   Protokl_Checksum(n);
 }
 
 void FrmPRO_Make() {
   constexpr int n = 4;
-  Frame_Begin(n, true);
-  const bool wide = Protokl_Row().bWide != 0;
+  BeginFrame(n, true);
+  const bool wide = ProtocolRow().bWide != 0;
   const int pairs = wide ? 3 : 2;
-  const std::int64_t m = Frame_PairsMod(pairs);
+  const std::int64_t m = PairsModulus(pairs);
   const TPROBlok& tek = DG->KoloTek.ProBlok;
   const TPROBlok& last = DG->KoloLast.ProBlok;
   const bool noBall = DG->BrLop == 0;
   for (int i = 0; i < 6; ++i) {
     std::int64_t series = tek.Ser[i] % 100;
     std::int64_t first = tek.Poc[i] % m;
-    std::int64_t lastTk = Frm_Mod(static_cast<std::int64_t>(tek.End[i]) - 1, m);
+    std::int64_t lastTk = AbsMod(static_cast<std::int64_t>(tek.End[i]) - 1, m);
     if (noBall && DG->Kolo > 1) {
       first = last.Poc[i] % m;
-      lastTk = Frm_Mod(static_cast<std::int64_t>(last.End[i]) - 1, m);
+      lastTk = AbsMod(static_cast<std::int64_t>(last.End[i]) - 1, m);
     }
     if (lastTk < first) series = first = lastTk = 0;
     if (noBall && DG->Kolo >= 2 && lastTk > first) {
       first = tek.Poc[i] % m;
       lastTk = 0;
     }
-    if (Frm_Test()) {
-      const std::int64_t t = Frm_Abs(static_cast<std::int64_t>(DG->Kug) * 101000001 + DG->Kug * 100);
+    if (BoardTestOn()) {
+      const std::int64_t t = AbsValue(static_cast<std::int64_t>(DG->Kug) * 101000001 + DG->Kug * 100);
       first = lastTk = t % m;
       series = t % 100;
     }

@@ -15,7 +15,7 @@ struct TPacketPlan {
 constexpr TPacketPlan kPlan[] = {{1, {1, 3, 5}}, {2, {4, 9, 10}}, {3, {6, 2, 7}}};
 constexpr int kDrumFrame = 6;
 
-void Packet_Build(int p, const int* frames, int count) {
+void BuildPacket(int p, const int* frames, int count) {
   int offset = 0;
   for (int i = 0; i < count; ++i) Frame_ToPacket(p, frames[i], offset);
   PacketLen[p] = static_cast<std::uint16_t>(offset);
@@ -25,7 +25,7 @@ void Packet_Build(int p, const int* frames, int count) {
 
 void Frame_Make(int n) {
   if (n < 1 || n > kFrameCount) return;
-  if (TFrameBuilder make = Protokl_Row().Make[n - 1]) make();
+  if (TFrameBuilder make = ProtocolRow().Make[n - 1]) make();
 }
 
 void Frame_MakeAll() {
@@ -33,7 +33,7 @@ void Frame_MakeAll() {
 }
 
 void Frame_ToPacket(int p, int n, int& offset) {
-  const int len = Protokl_Len(n);
+  const int len = FrameLength(n);
   if (offset + len > kPacketMax) throw std::logic_error("Frame_ToPacket: packet over 320 bytes");
   std::memcpy(&Packets[p][offset], Frames[n - 1], static_cast<std::size_t>(len));
   offset += len;
@@ -41,7 +41,7 @@ void Frame_ToPacket(int p, int n, int& offset) {
 
 bool Frame_MakePackets() {
   Frame_MakeAll();
-  for (const TPacketPlan& plan : kPlan) Packet_Build(plan.p, plan.frames, 3);
-  if (BubTepor.Bub2 != 0) Packet_Build(1, &kDrumFrame, 1);
+  for (const TPacketPlan& plan : kPlan) BuildPacket(plan.p, plan.frames, 3);
+  if (BubTepor.Bub2 != 0) BuildPacket(1, &kDrumFrame, 1);
   return true;
 }

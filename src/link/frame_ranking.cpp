@@ -22,26 +22,26 @@ struct TRlLayout {
   int Balls() const { return Group(3); }
 };
 
-TRlLayout Rl_Layout() {
-  const int p = Protokl_Row().bWide ? 3 : 2;
-  return {p, Frame_PairsMod(p)};
+TRlLayout RankingLayout() {
+  const int p = ProtocolRow().bWide ? 3 : 2;
+  return {p, PairsModulus(p)};
 }
 
 // The best level with its count, then up to two further levels that hold tickets.
 // view5: the protocol-5 view (level pairs with pad 11, never blanked, no board test).
-void Rl_WriteLevels(int n, const TRlLayout& lay, bool view5) {
-  const bool lin = KUG_LinPhase();
-  const bool test = !view5 && Frm_Test();
+void WriteLevels(int n, const TRlLayout& lay, bool view5) {
+  const bool lin = LinePhaseOpen();
+  const bool test = !view5 && BoardTestOn();
   std::int64_t count = lin ? DG->CntLin : DG->CntBin;
   std::int64_t level = lin ? DG->MinLin : DG->MinBin;
-  if (test) count = level = Frm_TestAmount();
+  if (test) count = level = TestAmount();
   Protokl_PutBCD(n, lay.Group(0), lay.p, count % lay.m, kPadBlank);
   Protokl_PutBCD(n, lay.Group(0) + lay.p, 1, level % 100, kPadCount);
 
   int written = 0;
   for (int j = 1;; ++j) {
     std::int64_t l = level + j;
-    std::int64_t c = test ? Frm_TestAmount() : RL_CountMissing(static_cast<int>(l)) % lay.m;
+    std::int64_t c = test ? TestAmount() : RL_CountMissing(static_cast<int>(l)) % lay.m;
     if (test) l = c;
     if (c > 0) {
       ++written;
@@ -55,7 +55,7 @@ void Rl_WriteLevels(int n, const TRlLayout& lay, bool view5) {
 }
 
 // RL_LastBall(3) down to RL_LastBall(lastK), one pair each from pos on.
-void Rl_WriteLastBalls(int n, int pos, int lastK) {
+void WriteLastBalls(int n, int pos, int lastK) {
   for (int k = 3; k >= lastK; --k) Protokl_PutBCD(n, pos++, 1, RL_LastBall(k), kPadBlank);
 }
 
@@ -64,25 +64,25 @@ void Rl_WriteLastBalls(int n, int pos, int lastK) {
 void FrmRL_Make() {
   constexpr int n = 5;
   // No ball since the line was checked: the board keeps showing the frame it had.
-  const std::uint8_t held = Frame_At(n, 25);
+  const std::uint8_t held = FrameByte(n, 25);
   if (DG->bLin != 0 && DG->BrLop == DG->KoloTek.DobLop[Faza_Lin] && held != 0x00 && held != 0xAA) return;
 
-  Frame_Begin(n, true);
+  BeginFrame(n, true);
   // The jocker ball as the recalculation counted it: the day sums clear KugJoker afterwards.
   KUG_TkEval(J91_Chk());
 
-  const TRlLayout lay = Rl_Layout();
+  const TRlLayout lay = RankingLayout();
   const bool drawn = DG->BrLop >= 1;
   if (drawn && DG->BrLop >= CFG.Hide_RL) {
-    Rl_WriteLevels(n, lay, false);
+    WriteLevels(n, lay, false);
     RL_Make();
-    const bool lin = KUG_LinPhase();
+    const bool lin = LinePhaseOpen();
     for (int i = 0; i < 6; ++i) {
       std::int64_t t = RL_Ticket(i) % lay.m;
       std::int64_t v = RL_Missing(i);
       if (v == 1 && !lin) v = RL_WaitBall(i);
-      v = Frm_Mod(v, 100);
-      if (Frm_Test()) t = v = Frm_TestAmount();
+      v = AbsMod(v, 100);
+      if (BoardTestOn()) t = v = TestAmount();
       Protokl_PutBCD(n, lay.Entry(i), lay.p, t, kPadCount);
       Protokl_PutBCD(n, lay.Entry(i) + lay.p, 1, v, kPadCount);
     }
@@ -94,28 +94,28 @@ void FrmRL_Make() {
       Protokl_PutBCD(n, lay.Entry(i) + lay.p, 1, 0, kPadBlank);
     }
   }
-  if (drawn) Rl_WriteLastBalls(n, lay.Balls(), 0);
+  if (drawn) WriteLastBalls(n, lay.Balls(), 0);
   Protokl_Checksum(n);
 }
 
 void FrmRL_Make9P5() {
   constexpr int n = 9;
-  Frame_Begin(n, true);
-  const TRlLayout lay = Rl_Layout();
+  BeginFrame(n, true);
+  const TRlLayout lay = RankingLayout();
   const int blankPos = lay.Balls() + 3;
   if (DG->BrLop >= 1 && DG->BrLop >= CFG.Hide_RL) {
-    Rl_WriteLevels(n, lay, true);
+    WriteLevels(n, lay, true);
     RL_Make();
-    const bool lin = KUG_LinPhase();
+    const bool lin = LinePhaseOpen();
     for (int i = 0; i < 6; ++i) {
       std::int64_t t = RL_Ticket(i) % lay.m;
       std::int64_t v = RL_Missing(i);
       if (v == 0) t = 0;
       if (v == 1 && !lin) v = 0;
       Protokl_PutBCD(n, lay.Entry(i), lay.p, t, kPadBlank);
-      Protokl_PutBCD(n, lay.Entry(i) + lay.p, 1, Frm_Mod(v, 100), kPadBlank);
+      Protokl_PutBCD(n, lay.Entry(i) + lay.p, 1, AbsMod(v, 100), kPadBlank);
     }
-    Rl_WriteLastBalls(n, lay.Balls(), 1);
+    WriteLastBalls(n, lay.Balls(), 1);
   }
   Protokl_PutBCD(n, blankPos, 1, 0, kPadBlank);
   Protokl_Checksum(n);

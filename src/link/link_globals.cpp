@@ -12,7 +12,7 @@ TBubTepor BubTepor = {};
 TComPort_Timer_Rec nComPort_Timer;
 plat::WatchedProgram FrameCopy_Run;
 
-void Link_ResetGlobals() {
+void ResetLinkGlobals() {
   nProtokol = 8;
   nProtoklSub = 0;
   bInfoTblTest = 0;

@@ -74,4 +74,4 @@ extern TComPort_Timer_Rec nComPort_Timer;  // the defaults until ComPortTimer.in
 extern plat::WatchedProgram FrameCopy_Run;  // the frame-copy batch's last run
 
 // Back to the state at program entry (tests).
-void Link_ResetGlobals();
+void ResetLinkGlobals();

@@ -8,7 +8,7 @@
 #include "link/protocol_table.h"
 #include "platform/file_io.h"
 
-void uProtokl_Main() { Protokl_Init(); }
+void BoardProtocolStep() { Protokl_Init(); }
 
 std::uint8_t Protokl_Init() {
   nProtokol = kProtoklDefault;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The day start's board-protocol step: Protokl_Init.
-void uProtokl_Main();
+void BoardProtocolStep();
 
 // Protocol := 8, then the file; a file that cannot be read (or holds no protocol 0..9) is
 // written with 8. Sub-type := 2. Returns the protocol.

@@ -42,10 +42,8 @@ const TProtoklRow kRows[kProtoklCount] = {
 
 }  // namespace
 
-const TProtoklRow& Protokl_RowOf(int p) {
-  return kRows[(p >= 0 && p < kProtoklCount) ? p : kProtoklDefault];
-}
+const TProtoklRow& ProtocolRowOf(int p) { return kRows[(p >= 0 && p < kProtoklCount) ? p : kProtoklDefault]; }
 
-const TProtoklRow& Protokl_Row() { return Protokl_RowOf(nProtokol); }
+const TProtoklRow& ProtocolRow() { return ProtocolRowOf(nProtokol); }
 
-int Protokl_Len(int n) { return (n >= 1 && n <= kFrameCount) ? Protokl_Row().L[n - 1] : 0; }
+int FrameLength(int n) { return (n >= 1 && n <= kFrameCount) ? ProtocolRow().L[n - 1] : 0; }

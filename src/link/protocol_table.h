@@ -21,8 +21,8 @@ inline constexpr int kProtoklCount = 10;
 inline constexpr std::uint8_t kProtoklDefault = 8;
 
 // Row of protocol p; a number outside 0..9 takes the default protocol's row.
-const TProtoklRow& Protokl_RowOf(int p);
+const TProtoklRow& ProtocolRowOf(int p);
 // Row of the current protocol, read anew on every call.
-const TProtoklRow& Protokl_Row();
+const TProtoklRow& ProtocolRow();
 // Length of frame n (1..10) under the current protocol; 0 for any other n.
-int Protokl_Len(int n);
+int FrameLength(int n);

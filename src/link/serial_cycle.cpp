@@ -20,13 +20,13 @@ struct TPulse {
 constexpr TPulse kAltI = {&TBubTepor::AltI, &TComPort_Timer_Rec::nAltI, "BUB ALT-I = "};
 constexpr TPulse kAltS = {&TBubTepor::AltS, &TComPort_Timer_Rec::nAltS, "BUB ALT-S = "};
 
-void Pulse_Set(const TPulse& p) {
+void SetPulse(const TPulse& p) {
   BubTepor.*p.flag = 1;
   nComPort_Timer.*p.request = 1;
   Log_Cmd(p.label + std::to_string(BubTepor.*p.flag));
 }
 
-void Pulse_End(const TPulse& p) {
+void EndPulse(const TPulse& p) {
   if (nComPort_Timer.*p.request != 1) return;
   BubTepor.*p.flag = 0;
   nComPort_Timer.*p.request = 0;
@@ -77,7 +77,7 @@ void GiveUp(plat::SerialPort& port, const std::string& t) {
   NextPacket();
   if (c.nPending <= 0) return;  // nothing has gone out yet: a silent start is no error
   ++c.nErr;
-  ComPort_Timer_LogCOM("ERR " + t);
+  LogToComLog("ERR " + t);
   LogW_ErrExe("ERR " + t);
   if (c.bAsync != 0) return;
   // A blocking write left the line stuck: drop what waits and wake the line with one byte.
@@ -114,7 +114,7 @@ void ComPort_Timer_Send(plat::SerialPort& port) {
   }
   c.bDone = 0;
   c.bSent = 1;
-  ComPort_Timer_LogCOM("SND " + t);
+  LogToComLog("SND " + t);
   std::int32_t n;
   if (c.bAsync == 1) {
     c.pAsync = 1;
@@ -125,7 +125,7 @@ void ComPort_Timer_Send(plat::SerialPort& port) {
   AddPending(n);
 }
 
-void ComPort_Timer_PortError(plat::SerialPort& port) {
+void PortLost(plat::SerialPort& port) {
   TComPort_Timer_Rec& c = nComPort_Timer;
   if (!port.IsOpen()) return;  // a late report of a port already closed
   port.Close();
@@ -148,10 +148,10 @@ void ComPort_Timer_TxEmpty() {
   NextPacket();
 }
 
-void ComPort_Timer_AltI_Cycle() { Pulse_End(kAltI); }
-void ComPort_Timer_AltS_Cycle() { Pulse_End(kAltS); }
-void ComPort_Timer_AltI_Set() { Pulse_Set(kAltI); }
-void ComPort_Timer_AltS_Set() { Pulse_Set(kAltS); }
+void ComPort_Timer_AltI_Cycle() { EndPulse(kAltI); }
+void ComPort_Timer_AltS_Cycle() { EndPulse(kAltS); }
+void RaiseBallPulse() { SetPulse(kAltI); }
+void RaiseSyncPulse() { SetPulse(kAltS); }
 
 std::string ComPort_Timer_StrBUB() {
   const std::uint8_t* b = reinterpret_cast<const std::uint8_t*>(&BubTepor);
@@ -170,6 +170,6 @@ std::string ComPort_Timer_StrFlg() {
   return std::to_string(nComPort_Timer.bSent) + ":" + std::to_string(nComPort_Timer.bDone);
 }
 
-void ComPort_Timer_LogCOM(const std::string& text) {
+void LogToComLog(const std::string& text) {
   if (nComPort_Timer.bLogFull != 0) LogW_Err(text, cComPort_LogFile);
 }

@@ -21,19 +21,19 @@ void ComPort_Timer_TxEmpty();
 // The port's error: the line is lost. The port is closed, so that a later tick opens it again and
 // the link resumes by itself with the packet the line swallowed; "COM Port Lost : " + the name and
 // the reason go to the program's error file once, until the port opens again ("COM Port Back : ").
-void ComPort_Timer_PortError(plat::SerialPort& port);
+void PortLost(plat::SerialPort& port);
 
 // End of a pulse at the end of a packet cycle: flag and request cleared together.
 void ComPort_Timer_AltI_Cycle();
 void ComPort_Timer_AltS_Cycle();
 // The drum's pulse commands: flag and request set together, "BUB ALT-I = 1" / "BUB ALT-S = 1"
 // to the daily log.
-void ComPort_Timer_AltI_Set();
-void ComPort_Timer_AltS_Set();
+void RaiseBallPulse();
+void RaiseSyncPulse();
 
 // Status texts: BubTepor bytes 6, 5, 3, 0, 4, 1, 2 ":" 13; nPacket:nCycles:nErr:nPending; bSent:bDone.
 std::string ComPort_Timer_StrBUB();
 std::string ComPort_Timer_StrCnt();
 std::string ComPort_Timer_StrFlg();
 // A line to COM.log in the current folder, only while bLogFull is set.
-void ComPort_Timer_LogCOM(const std::string& text);
+void LogToComLog(const std::string& text);

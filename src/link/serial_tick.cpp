@@ -21,24 +21,23 @@ void FollowAltN() {
 
 }  // namespace
 
-bool ComPort_Serial_Tick(plat::SerialPort& port) {
+bool RunSerialTick(plat::SerialPort& port) {
   TComPort_Timer_Rec& c = nComPort_Timer;
   const std::string s = "CPT " + ComPort_Timer_StrFlg() + " " + ComPort_Timer_StrBUB() + " " + ComPort_Timer_StrCnt();
-  ComPort_Timer_LogCOM(s);
+  LogToComLog(s);
   if (c.bSent == 1) {
     if (c.bLogFull != 0) {
-      ComPort_Timer_LogCOM(s + " ERR");
+      LogToComLog(s + " ERR");
       LogW_ErrExe(s, cComPort_ErrFile);
     } else {
       LogW_Setup("ERR " + s);
     }
   }
   const bool first = c.nTick < 1 && c.nCycles <= 1 && c.nPending <= 1;
-  if (first) ComPort_Timer_AltS_Set();
+  if (first) RaiseSyncPulse();
   // Only a request taken away starts a pulse: a file that cannot go (one with content, whatever a
   // setting names) would otherwise start one every cycle.
-  if (BubTepor.AltS == 0 && Files_Exists(File_NetAltS) && plat::DeleteFlagFile(File_NetAltS))
-    ComPort_Timer_AltS_Set();
+  if (BubTepor.AltS == 0 && Files_Exists(File_NetAltS) && plat::DeleteFlagFile(File_NetAltS)) RaiseSyncPulse();
   BubTepor.Bub2 = IsOne(CFG.BUB2);
   FollowAltN();
   BubTepor.Bub2C = IsOne(CFG.BUB2C);
@@ -47,15 +46,15 @@ bool ComPort_Serial_Tick(plat::SerialPort& port) {
   return first;
 }
 
-TComPort_Status ComPort_Serial_Status() {
+TComPort_Status SerialStatus() {
   const TComPort_Timer_Rec& c = nComPort_Timer;
   return {std::to_string(c.nTick), ComPort_Timer_StrCnt(), std::to_string(c.nLen), ComPort_Timer_StrFlg(),
           ComPort_Timer_StrBUB()};
 }
 
-TComPort_Status ComPort_Serial_TxEmpty() {
-  const TComPort_Status st = ComPort_Serial_Status();
+TComPort_Status SerialTxEmpty() {
+  const TComPort_Status st = SerialStatus();
   ComPort_Timer_TxEmpty();
-  ComPort_Timer_LogCOM("TxE " + st.Tick + " " + st.Cnt + " " + st.Len + " " + st.Flg + " " + st.BUB);
+  LogToComLog("TxE " + st.Tick + " " + st.Cnt + " " + st.Len + " " + st.Flg + " " + st.BUB);
   return st;
 }

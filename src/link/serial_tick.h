@@ -8,7 +8,7 @@
 
 // True when this was the first tick of the run and the synchronisation pulse was raised for it
 // (the window then gives the ball field the focus, as after the drum command).
-bool ComPort_Serial_Tick(plat::SerialPort& port);
+bool RunSerialTick(plat::SerialPort& port);
 
 // What the status labels show after a transmit-empty: the values from before the confirmation.
 struct TComPort_Status {
@@ -19,6 +19,6 @@ struct TComPort_Status {
   std::string BUB;   // ComPort_Timer_StrBUB
 };
 // The status now.
-TComPort_Status ComPort_Serial_Status();
+TComPort_Status SerialStatus();
 // The confirmation, logged with the status it found ("TxE ..." to COM.log with the full log).
-TComPort_Status ComPort_Serial_TxEmpty();
+TComPort_Status SerialTxEmpty();

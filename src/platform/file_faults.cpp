@@ -74,20 +74,20 @@ R Gated(unsigned change, const std::string& host, R skipped, Call call) {
 
 }  // namespace
 
-void FileFaults_Set(FileFaultPlan plan) {
+void SetFileFaults(FileFaultPlan plan) {
   TFaultState& s = State();
   s = TFaultState{};
   s.active = true;
   s.plan = std::move(plan);
 }
 
-void FileFaults_Reset() { State() = TFaultState{}; }
+void ResetFileFaults() { State() = TFaultState{}; }
 
-int FileFaults_Counted() { return State().counted; }
+int FaultsCounted() { return State().counted; }
 
-bool FileFaults_Stopped() { return State().stopped; }
+bool FaultsStopped() { return State().stopped; }
 
-int FileSys_Open(const std::string& host, int flags, mode_t mode) {
+int GatedOpen(const std::string& host, int flags, mode_t mode) {
   struct stat st;
   const bool changes = (flags & O_TRUNC) != 0 || ((flags & O_CREAT) != 0 && lstat(host.c_str(), &st) != 0);
   if (!changes && host.find('\0') == std::string::npos) {
@@ -103,7 +103,7 @@ int FileSys_Open(const std::string& host, int flags, mode_t mode) {
   return fd;
 }
 
-int FileSys_MakeTemp(std::string& pattern) {
+int GatedMakeTemp(std::string& pattern) {
   const TJudged j = Judge(kFileCreate, pattern);
   if (j.verdict == Verdict::Skip) return NowhereFd();
   if (j.verdict == Verdict::Fail) return Failed(pattern);
@@ -112,24 +112,24 @@ int FileSys_MakeTemp(std::string& pattern) {
   return fd;
 }
 
-ssize_t FileSys_Write(int fd, const std::string& host, const void* data, std::size_t size) {
+ssize_t GatedWrite(int fd, const std::string& host, const void* data, std::size_t size) {
   return Gated<ssize_t>(kFileWrite, host, static_cast<ssize_t>(size), [&] { return write(fd, data, size); });
 }
 
-int FileSys_Flush(int fd, const std::string& host) {
+int GatedFlush(int fd, const std::string& host) {
   return Gated(kFileFlush, host, 0, [&] { return fsync(fd); });
 }
 
-int FileSys_Rename(const std::string& from, const std::string& to) {
+int GatedRename(const std::string& from, const std::string& to) {
   return Gated(kFileRename, from.find('\0') == std::string::npos ? to : from, 0,
                [&] { return rename(from.c_str(), to.c_str()); });
 }
 
-int FileSys_Remove(const std::string& host) {
+int GatedRemove(const std::string& host) {
   return Gated(kFileRemove, host, 0, [&] { return unlink(host.c_str()); });
 }
 
-int FileSys_MakeFolder(const std::string& host, mode_t mode) {
+int GatedMakeFolder(const std::string& host, mode_t mode) {
   return Gated(kFileFolder, host, 0, [&] { return mkdir(host.c_str(), mode); });
 }
 

@@ -42,23 +42,23 @@ struct FileFaultPlan {
 };
 
 // Sets the plan and counts from 0.
-void FileFaults_Set(FileFaultPlan plan);
+void SetFileFaults(FileFaultPlan plan);
 // No plan: every change is made (the state at program entry).
-void FileFaults_Reset();
+void ResetFileFaults();
 // Counted changes since the plan was set, the faulting one included.
-int FileFaults_Counted();
+int FaultsCounted();
 // A Stop was reached: the disk no longer changes.
-bool FileFaults_Stopped();
+bool FaultsStopped();
 
 // The gated calls, each as its system call (-1 and errno on failure). Opening counts as a change
 // only when it creates the file or cuts it. A path holding a NUL fails with EINVAL: the system
 // would cut it there and change another file.
-int FileSys_Open(const std::string& host, int flags, mode_t mode);
-int FileSys_MakeTemp(std::string& pattern);  // mkstemp; pattern ends in "XXXXXX"
-ssize_t FileSys_Write(int fd, const std::string& host, const void* data, std::size_t size);
-int FileSys_Flush(int fd, const std::string& host);
-int FileSys_Rename(const std::string& from, const std::string& to);
-int FileSys_Remove(const std::string& host);
-int FileSys_MakeFolder(const std::string& host, mode_t mode);
+int GatedOpen(const std::string& host, int flags, mode_t mode);
+int GatedMakeTemp(std::string& pattern);  // mkstemp; pattern ends in "XXXXXX"
+ssize_t GatedWrite(int fd, const std::string& host, const void* data, std::size_t size);
+int GatedFlush(int fd, const std::string& host);
+int GatedRename(const std::string& from, const std::string& to);
+int GatedRemove(const std::string& host);
+int GatedMakeFolder(const std::string& host, mode_t mode);
 
 }  // namespace plat

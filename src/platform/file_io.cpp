@@ -27,7 +27,7 @@ bool StatOf(std::string_view winPath, struct stat& st) { return stat(HostPath(wi
 bool WriteAll(int fd, const std::string& host, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
-    ssize_t n = FileSys_Write(fd, host, p, size);
+    ssize_t n = GatedWrite(fd, host, p, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -74,7 +74,7 @@ bool ReadAll(std::string_view winPath, Buffer& out) {
 bool WriteWithFlags(std::string_view winPath, int flags, const void* data, std::size_t size) {
   // Non-blocking: a FIFO in a file's place fails at once instead of waiting for a reader.
   const std::string host = HostPath(winPath);
-  int fd = FileSys_Open(host, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags, 0666);
+  int fd = GatedOpen(host, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, host, data, size);
   return close(fd) == 0 && ok;
@@ -145,7 +145,7 @@ std::int64_t FileSize(std::string_view winPath) {
 }
 
 bool MakeFolder(std::string_view winPath) {
-  FileSys_MakeFolder(HostPath(winPath), 0777);
+  GatedMakeFolder(HostPath(winPath), 0777);
   return FolderExists(winPath);
 }
 
@@ -167,22 +167,22 @@ bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
   std::string host = HostPath(winPath);
   std::string folder = FolderOf(host);
   std::string temp = host + kTempMark + "XXXXXX";
-  int fd = FileSys_MakeTemp(temp);
+  int fd = GatedMakeTemp(temp);
   if (fd < 0) return false;
   // A link at the name is replaced, never written through, and lends the file no mode.
   struct stat old;
   mode_t mode = lstat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : NewFileMode();
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, temp, data, size) && FileSys_Flush(fd, temp) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, temp, data, size) && GatedFlush(fd, temp) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = FileSys_Rename(temp, host) == 0;
+  if (ok) ok = GatedRename(temp, host) == 0;
   if (!ok) {
-    FileSys_Remove(temp);
+    GatedRemove(temp);
     return false;
   }
   // The rename itself must survive a power cut too.
   int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    FileSys_Flush(dir, folder);
+    GatedFlush(dir, folder);
     close(dir);
   }
   return true;
@@ -190,18 +190,18 @@ bool ReplaceFile(std::string_view winPath, const void* data, std::size_t size) {
 
 bool CreateEmptyFile(std::string_view winPath) { return WriteWithFlags(winPath, O_TRUNC | O_NOFOLLOW, nullptr, 0); }
 
-bool DeleteFile(std::string_view winPath) { return FileSys_Remove(HostPath(winPath)) == 0; }
+bool DeleteFile(std::string_view winPath) { return GatedRemove(HostPath(winPath)) == 0; }
 
 bool CreateFlagFile(std::string_view winPath) {
   std::string host = HostPath(winPath);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = FileSys_Open(host, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode());
+    int fd = GatedOpen(host, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NewFileMode());
     if (fd >= 0) return close(fd) == 0;
     if (errno != EEXIST) return false;
     struct stat st;
     if (lstat(host.c_str(), &st) != 0) continue;  // gone meanwhile: create it again
     if (S_ISREG(st.st_mode)) return st.st_size == 0;  // an empty file is the flag already
-    if (!S_ISLNK(st.st_mode) || FileSys_Remove(host) != 0) return false;
+    if (!S_ISLNK(st.st_mode) || GatedRemove(host) != 0) return false;
   }
   return false;
 }
@@ -211,7 +211,7 @@ bool DeleteFlagFile(std::string_view winPath) {
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return false;
   if (!S_ISLNK(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_size == 0)) return false;
-  return FileSys_Remove(host) == 0;
+  return GatedRemove(host) == 0;
 }
 
 bool CopyFile(std::string_view fromWin, std::string_view toWin) {
@@ -225,7 +225,7 @@ std::vector<std::string> RemoveReplaceLeftovers(std::string_view winFolder, std:
   const std::string host = HostPath(winFolder);
   for (const DirEntry& e : ListFolder(winFolder)) {
     if (!e.isFile || !IsReplaceTemp(e.name, ending)) continue;
-    if (FileSys_Remove(host + "/" + e.name) == 0) removed.push_back(e.name);
+    if (GatedRemove(host + "/" + e.name) == 0) removed.push_back(e.name);
   }
   return removed;
 }

@@ -41,10 +41,10 @@ std::string FundsFields(int g) {
   const TDaySumAB& row = DaySumIgra[g];
   const TPKL& p = DaySumPKL[g];
   std::string s;
-  for (int i = 0; i < kColsShown; ++i) s += Rep_Cut(row.a[RepColOrder[i]] * RepColSign[i], 8);
-  return s + Rep_Cuts({{DodatIgra[g], 8},
-                       {p[Kat_LIN] + p[Kat_LN2] + p[Kat_BON] + p[Kat_BIN], 8},
-                       {row.a[Kat_KLB] - (row.a[Kat_SpL] + row.a[Kat_SpB] + DodatIgra[g]), 8}});
+  for (int i = 0; i < kColsShown; ++i) s += FixedNumber(row.a[RepColOrder[i]] * RepColSign[i], 8);
+  return s + FixedNumbers({{DodatIgra[g], 8},
+                           {p[Kat_LIN] + p[Kat_LN2] + p[Kat_BON] + p[Kat_BIN], 8},
+                           {row.a[Kat_KLB] - (row.a[Kat_SpL] + row.a[Kat_SpB] + DodatIgra[g]), 8}});
 }
 
 template <typename T>
@@ -69,22 +69,22 @@ void RepSum_Write(TRepFile& file) {
 void RepSum_WriteSum(TRepFile& file) {
   const std::array<std::int32_t, 10> v = DayTotals();
   constexpr std::array<int, 10> kNumWidths = {19, 5, 6, 6, 6, 6, 6, 6, 6, 6};
-  std::string cut = " SUM:" + std::string(8, ' ') + Rep_Cut(v[0], 8) + " " + Rep_Cut(v[1], 6);
+  std::string cut = " SUM:" + std::string(8, ' ') + FixedNumber(v[0], 8) + " " + FixedNumber(v[1], 6);
   std::string num;
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (i >= 2) cut += Rep_Cut(v[i], 8);
-    num += Rep_N(v[i], kNumWidths[i]);
+    if (i >= 2) cut += FixedNumber(v[i], 8);
+    num += RightNumber(v[i], kNumWidths[i]);
   }
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, cut);
+  WriteReportLine(file, cut);
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, num);
+  WriteReportLine(file, num);
   Rep_WriteRule(file, cRepRule_Wide);
 }
 
 void RepSum_WriteByPrice(TRepFile& file) {
   Rep_WriteBoxTitle(file, "     TIKETI - PO CENI     ");
-  Rep_WriteLn(file, "CEN*  PRO =   UPL");
+  WriteReportLine(file, "CEN*  PRO =   UPL");
   Rep_WriteRule(file, cRepRule_Price);
   for (int p = 0; p < kPricesShown; ++p) {
     std::int32_t cnt = 0, upl = 0;
@@ -99,37 +99,37 @@ void RepSum_WriteByPrice(TRepFile& file) {
       DaySumTkCntB[b] += DaySumTkCnt[b][p];
       DaySumTkUplB[b] += DaySumTkUpl[b][p];
     }
-    Rep_WriteLn(file, Rep_N(p, 2) + " *" + Rep_N(cnt, 5) + " =" + Rep_N(upl, 6));
+    WriteReportLine(file, RightNumber(p, 2) + " *" + RightNumber(cnt, 5) + " =" + RightNumber(upl, 6));
   }
   Rep_WriteRule(file, cRepRule_Price);
-  Rep_WriteLn(file, "SUM:" + Rep_Ns({{SumOver(DaySumTkCntB), 5}, {SumOver(DaySumTkUplB), 8}}));
+  WriteReportLine(file, "SUM:" + RightNumbers({{SumOver(DaySumTkCntB), 5}, {SumOver(DaySumTkUplB), 8}}));
   Rep_WriteRule(file, cRepRule_Price);
 }
 
 void RepSum_WriteFunds(TRepFile& file) {
   Rep_WriteBoxTitle(file, "   FONDOVI - PO IGRAMA    ");
   std::string head(3, ' ');
-  for (int i = 0; i < kColsShown; ++i) head += Rep_Text(KatKod[RepColOrder[i]], 6);
-  for (const char* label : {"DOD", "PKL", "SPP"}) head += Rep_Text(label, 6);
-  Rep_WriteLn(file, head);
+  for (int i = 0; i < kColsShown; ++i) head += RightText(KatKod[RepColOrder[i]], 6);
+  for (const char* label : {"DOD", "PKL", "SPP"}) head += RightText(label, 6);
+  WriteReportLine(file, head);
   Rep_WriteRule(file, cRepRule_Wide);
-  for (int g = 0; g <= VI_LastFund; ++g) Rep_WriteLn(file, VI_Code(g) + ":" + FundsFields(g));
+  for (int g = 0; g <= VI_LastFund; ++g) WriteReportLine(file, VI_Code(g) + ":" + FundsFields(g));
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, "ZB:" + FundsFields(VI_PRAZNO));
+  WriteReportLine(file, "ZB:" + FundsFields(VI_PRAZNO));
 }
 
 void RepSum_WriteClosing(TRepFile& file) {
-  const std::int32_t spp = RepFnd_Day().ksn;
+  const std::int32_t spp = DayFundChain().ksn;
   const std::int32_t sppJkr = spp - DaySumJocker;
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, "SPP    : " + Rep_N(spp, 10));
-  Rep_WriteLn(file, "Jocker : " + Rep_N(-DaySumJocker, 10) + "   (" + Rep_N(DaySumJckKolo, 3) + ")");
+  WriteReportLine(file, "SPP    : " + RightNumber(spp, 10));
+  WriteReportLine(file, "Jocker : " + RightNumber(-DaySumJocker, 10) + "   (" + RightNumber(DaySumJckKolo, 3) + ")");
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, "SPP-Jkr: " + Rep_N(sppJkr, 10));
+  WriteReportLine(file, "SPP-Jkr: " + RightNumber(sppJkr, 10));
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, "Pazar  : " + Rep_N(sppJkr + DaySumFnd[3] - DaySumFnd[13], 10));
+  WriteReportLine(file, "Pazar  : " + RightNumber(sppJkr + DaySumFnd[3] - DaySumFnd[13], 10));
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, DG->Grad.str() + ", " + Rep_KeyDate(sDayKey) + ".");
-  Rep_WriteLn(file, "");
-  Rep_WriteLn(file, "  Rukovodilac s.r.:" + std::string(30, ' ') + "Blagajnik s.r.:");
+  WriteReportLine(file, DG->Grad.str() + ", " + DateOfDayKey(sDayKey) + ".");
+  WriteReportLine(file, "");
+  WriteReportLine(file, "  Rukovodilac s.r.:" + std::string(30, ' ') + "Blagajnik s.r.:");
 }

@@ -15,13 +15,13 @@ constexpr std::size_t kKeyShown = 8;  // "yymmdd" + city letter + shift characte
 }  // namespace
 
 bool Rep_LoadDGAndReport() {
-  if (!DG_ReloadDay()) return false;
+  if (!ReloadDayForReport()) return false;
   Rep_MakeDayReport();
   return true;
 }
 
 void Rep_MakeDayReport() {
-  Rep_FillLine();
+  FillRuleLine();
   DaySum_Compute();
   TRepFile file;
   Rep_OpenFile(file);
@@ -34,7 +34,7 @@ void Rep_MakeDayReport() {
 
 void Rep_WriteHead(TRepFile& file) {
   const std::string key = DG->DanKljuc.str();
-  Rep_WriteLn(file, "IZVESTAJ ZA DAN : " + Rep_KeyDate(key) + ". " + DG->Grad.str() + "  " +
-                        "DG.sDatum   : " + DG->sDatum.str() + "  " + key.substr(0, kKeyShown));
+  WriteReportLine(file, "IZVESTAJ ZA DAN : " + DateOfDayKey(key) + ". " + DG->Grad.str() + "  " +
+                            "DG.sDatum   : " + DG->sDatum.str() + "  " + key.substr(0, kKeyShown));
   Rep_WriteRule(file, cRepRule_Wide);
 }

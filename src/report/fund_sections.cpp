@@ -43,14 +43,20 @@ std::int32_t JackpotPart(int g) {
 
 std::string Head(std::initializer_list<TRepLabel> labels, const char* tail) {
   std::string s;
-  for (const TRepLabel& l : labels) s += Rep_Text(l.text, l.w);
+  for (const TRepLabel& l : labels) s += RightText(l.text, l.w);
   return s + tail;
 }
 
 // The line and bingo sections' run from the fund at opening to the remainder after the additions.
 std::string LineOrBingo(const TRepFund& f) {
-  return Rep_Ns({{f.rep, 6}, {f.tek - f.rep, 6}, {f.deo, 6}, {f.ispl, 6}, {f.deo - f.ispl, 6},
-                 {f.pkl, 6}, {f.dod, 6}, {f.kd, 6}});
+  return RightNumbers({{f.rep, 6},
+                       {f.tek - f.rep, 6},
+                       {f.deo, 6},
+                       {f.ispl, 6},
+                       {f.deo - f.ispl, 6},
+                       {f.pkl, 6},
+                       {f.dod, 6},
+                       {f.kd, 6}});
 }
 
 const std::initializer_list<TRepLabel> kLineLabels = {{"KLB-DOD", 10}, {"Mx", 3}, {"FND", 6}, {"JUCE", 6},
@@ -60,16 +66,16 @@ const std::initializer_list<TRepLabel> kLineLabels = {{"KLB-DOD", 10}, {"Mx", 3}
 template <typename GameLine, typename SumLine>
 void Section(TRepFile& file, const char* title, const std::string& head, GameLine game, SumLine sum) {
   Rep_WriteBoxTitle(file, title);
-  Rep_WriteLn(file, head);
+  WriteReportLine(file, head);
   Rep_WriteRule(file, cRepRule_Wide);
-  for (int g = 0; g <= VI_LastFund; ++g) Rep_WriteLn(file, VI_Code(g) + " :" + game(g, RepFnd_Game(g)));
+  for (int g = 0; g <= VI_LastFund; ++g) WriteReportLine(file, VI_Code(g) + " :" + game(g, GameFundChain(g)));
   Rep_WriteRule(file, cRepRule_Wide);
-  Rep_WriteLn(file, "SUM:" + sum(RepFnd_Day()));
+  WriteReportLine(file, "SUM:" + sum(DayFundChain()));
 }
 
 }  // namespace
 
-TRepFundChain RepFnd_Game(int g) {
+TRepFundChain GameFundChain(int g) {
   const TVIParam& t = DG->IgreTek[g];
   const TVIParam& r = DG->IgreRep[g];
   const TDaySumAB& row = DaySumIgra[g];
@@ -82,7 +88,7 @@ TRepFundChain RepFnd_Game(int g) {
                row.b[Kat_SpL], row.b[Kat_SpB]);
 }
 
-TRepFundChain RepFnd_Day() {
+TRepFundChain DayFundChain() {
   const TDaySumAB& tot = DaySumIgra[VI_PRAZNO];
   const TPKL& p = DaySumPKL[VI_PRAZNO];
   const std::int32_t jackpots = tot.a[Kat_pJ1] + tot.a[Kat_pJ2] + tot.a[Kat_pJ3];
@@ -101,15 +107,28 @@ void RepSum_WriteBonusFunds(TRepFile& file) {
            " POKLN DODAT KLB-DOD"),
       [](int g, const TRepFundChain& c) {
         const TRepFund& f = c.bon;
-        return Rep_Ns({{c.klb, 6}, {DG->IgreTek[g].MxL[Kat_BON], 3}, {f.tek, 7}, {-f.rep, 7}}) + "=" +
-               Rep_Ns({{f.tek - f.rep, 5}, {f.deo, 5}, {f.ispl, 7}, {f.deo - f.ispl, 6}, {f.pkl, 6}, {f.dod, 6},
-                       {f.kd, 6}});
+        return RightNumbers({{c.klb, 6}, {DG->IgreTek[g].MxL[Kat_BON], 3}, {f.tek, 7}, {-f.rep, 7}}) + "=" +
+               RightNumbers({{f.tek - f.rep, 5},
+                             {f.deo, 5},
+                             {f.ispl, 7},
+                             {f.deo - f.ispl, 6},
+                             {f.pkl, 6},
+                             {f.dod, 6},
+                             {f.kd, 6}});
       },
       // The day starts from the club's part of all closed rounds; its remainder from game types 0..11.
       [](const TRepFundChain& c) {
         const TRepFund& f = c.bon;
-        return Rep_Ns({{DaySumKLB, 6}, {f.tek, 10}, {f.rep, 7}, {f.tek - f.rep, 6}, {f.deo, 5}, {-f.ispl, 7},
-                       {f.deo - f.ispl, 6}, {f.pkl, 6}, {f.dod, 6}, {f.kd, 6}});
+        return RightNumbers({{DaySumKLB, 6},
+                             {f.tek, 10},
+                             {f.rep, 7},
+                             {f.tek - f.rep, 6},
+                             {f.deo, 5},
+                             {-f.ispl, 7},
+                             {f.deo - f.ispl, 6},
+                             {f.pkl, 6},
+                             {f.dod, 6},
+                             {f.kd, 6}});
       });
 }
 
@@ -117,11 +136,12 @@ void RepSum_WriteLineFunds(TRepFile& file) {
   Section(
       file, "FONDOVI LINIJE - PO IGRAMA", Head(kLineLabels, " POKLN DODAT KLB-DOD SPL KLB-SPL"),
       [](int g, const TRepFundChain& c) {
-        return Rep_Ns({{c.bon.kd, 6}, {DG->IgreTek[g].MxL[Kat_LIN], 3}, {c.lin.tek, 6}}) + LineOrBingo(c.lin) +
-               Rep_Ns({{c.spl, 6}, {c.ksl, 6}});
+        return RightNumbers({{c.bon.kd, 6}, {DG->IgreTek[g].MxL[Kat_LIN], 3}, {c.lin.tek, 6}}) + LineOrBingo(c.lin) +
+               RightNumbers({{c.spl, 6}, {c.ksl, 6}});
       },
       [](const TRepFundChain& c) {
-        return Rep_Ns({{c.bon.kd, 6}, {c.lin.tek, 9}}) + LineOrBingo(c.lin) + Rep_Ns({{c.spl, 6}, {c.ksl, 6}});
+        return RightNumbers({{c.bon.kd, 6}, {c.lin.tek, 9}}) + LineOrBingo(c.lin) +
+               RightNumbers({{c.spl, 6}, {c.ksl, 6}});
       });
 }
 
@@ -129,10 +149,11 @@ void RepSum_WriteBingoFunds(TRepFile& file) {
   Section(
       file, "FONDOVI BINGA - PO IGRAMA ", Head(kLineLabels, " POKLN DODAT KLB-DOD SPB KLB-SPB"),
       [](int g, const TRepFundChain& c) {
-        return Rep_Ns({{c.ksl, 6}, {DG->IgreTek[g].MxL[Kat_BIN], 3}, {c.bin.tek, 6}}) + LineOrBingo(c.bin) +
-               Rep_Ns({{c.spb, 6}, {c.ksn, 6}});
+        return RightNumbers({{c.ksl, 6}, {DG->IgreTek[g].MxL[Kat_BIN], 3}, {c.bin.tek, 6}}) + LineOrBingo(c.bin) +
+               RightNumbers({{c.spb, 6}, {c.ksn, 6}});
       },
       [](const TRepFundChain& c) {
-        return Rep_Ns({{c.ksl, 6}, {c.bin.tek, 9}}) + LineOrBingo(c.bin) + Rep_Ns({{-c.spb, 6}, {c.ksn, 6}});
+        return RightNumbers({{c.ksl, 6}, {c.bin.tek, 9}}) + LineOrBingo(c.bin) +
+               RightNumbers({{-c.spb, 6}, {c.ksn, 6}});
       });
 }

@@ -28,9 +28,9 @@ struct TRepFundChain {
 };
 
 // Game type g, 0..11, from the day sums and the tables in force and at opening.
-TRepFundChain RepFnd_Game(int g);
+TRepFundChain GameFundChain(int g);
 // The day, from the day sums; its ksn is the club's remainder of the day, SPP.
-TRepFundChain RepFnd_Day();
+TRepFundChain DayFundChain();
 
 void RepSum_WriteBonusFunds(TRepFile& file);
 void RepSum_WriteLineFunds(TRepFile& file);

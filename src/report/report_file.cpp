@@ -19,7 +19,7 @@ void Rep_CloseFile(TRepFile& file) {
     throw EInOutError("I/O error: " + file.path);
 }
 
-void Rep_WriteLn(TRepFile& file, std::string_view line) {
+void WriteReportLine(TRepFile& file, std::string_view line) {
   file.pending.append(line);
   file.pending.append(kLineEnd);
 }

@@ -22,4 +22,4 @@ void Rep_OpenFile(TRepFile& file);
 // Replaces the file with the lines; throws EInOutError when it cannot be written.
 void Rep_CloseFile(TRepFile& file);
 // One line of the report, CR LF added.
-void Rep_WriteLn(TRepFile& file, std::string_view line);
+void WriteReportLine(TRepFile& file, std::string_view line);

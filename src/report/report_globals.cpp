@@ -2,6 +2,4 @@
 
 std::string RepLine;
 
-void Report_ResetGlobals() {
-  RepLine.clear();
-}
+void ResetReportGlobals() { RepLine.clear(); }

@@ -7,4 +7,4 @@
 extern std::string RepLine;
 
 // Back to the state at program entry (tests).
-void Report_ResetGlobals();
+void ResetReportGlobals();

@@ -18,59 +18,59 @@ constexpr TNumText kCutByWidth[] = {nullptr, ByteHL_Str1, ByteHL_Str2, ByteHL_St
 
 }  // namespace
 
-void Rep_FillLine() { RepLine = Rep_HH(cRepLine_HH) + cRep_TR; }
+void FillRuleLine() { RepLine = Horizontals(cRepLine_HH) + cRep_TR; }
 
-std::string Rep_HH(std::size_t n) { return std::string(n, cRep_HH); }
+std::string Horizontals(std::size_t n) { return std::string(n, cRep_HH); }
 
-std::string Rep_N(std::int32_t v, int w) {
+std::string RightNumber(std::int32_t v, int w) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%*d", w, static_cast<int>(v));
   return buf;
 }
 
-std::string Rep_Cut(std::int32_t v, int w) {
+std::string FixedNumber(std::int32_t v, int w) {
   const bool known = w >= 0 && w < static_cast<int>(std::size(kCutByWidth)) && kCutByWidth[w] != nullptr;
-  return known ? kCutByWidth[w](v) : Rep_N(v, w);
+  return known ? kCutByWidth[w](v) : RightNumber(v, w);
 }
 
-std::string Rep_Ns(std::initializer_list<TRepNum> fields) {
+std::string RightNumbers(std::initializer_list<TRepNum> fields) {
   std::string s;
-  for (const TRepNum& f : fields) s += Rep_N(f.v, f.w);
+  for (const TRepNum& f : fields) s += RightNumber(f.v, f.w);
   return s;
 }
 
-std::string Rep_Cuts(std::initializer_list<TRepNum> fields) {
+std::string FixedNumbers(std::initializer_list<TRepNum> fields) {
   std::string s;
-  for (const TRepNum& f : fields) s += Rep_Cut(f.v, f.w);
+  for (const TRepNum& f : fields) s += FixedNumber(f.v, f.w);
   return s;
 }
 
-std::string Rep_Price(long double price, int digits) {
+std::string PriceText(long double price, int digits) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%5.*Lf", digits, price);
   return buf;
 }
 
-std::string Rep_Text(std::string_view text, int w) {
+std::string RightText(std::string_view text, int w) {
   const std::size_t pad = w > 0 && text.size() < static_cast<std::size_t>(w) ? w - text.size() : 0;
   return std::string(pad, ' ') + std::string(text);
 }
 
-std::string Rep_Chars(std::string_view text, std::size_t from, std::size_t count) {
+std::string CharsFrom(std::string_view text, std::size_t from, std::size_t count) {
   if (from < 1 || from > text.size()) return {};
   return std::string(text.substr(from - 1, count));
 }
 
-std::string Rep_KeyDate(std::string_view key) {
-  return Rep_Chars(key, 5, 2) + "." + Rep_Chars(key, 3, 2) + "." + Rep_Chars(key, 1, 2);
+std::string DateOfDayKey(std::string_view key) {
+  return CharsFrom(key, 5, 2) + "." + CharsFrom(key, 3, 2) + "." + CharsFrom(key, 1, 2);
 }
 
 void Rep_WriteBoxTitle(TRepFile& file, std::string_view title) {
   const std::string pad(kTitlePad, ' ');
-  Rep_WriteLn(file, "");
-  Rep_WriteLn(file, cRep_TL + Rep_HH(kBoxWidth) + cRep_TR);
-  Rep_WriteLn(file, cRep_VL + pad + std::string(title.substr(0, kTitleMax)) + pad + cRep_VL);
-  Rep_WriteLn(file, cRep_BL + Rep_HH(kBoxWidth) + cRep_BR);
+  WriteReportLine(file, "");
+  WriteReportLine(file, cRep_TL + Horizontals(kBoxWidth) + cRep_TR);
+  WriteReportLine(file, cRep_VL + pad + std::string(title.substr(0, kTitleMax)) + pad + cRep_VL);
+  WriteReportLine(file, cRep_BL + Horizontals(kBoxWidth) + cRep_BR);
 }
 
-void Rep_WriteRule(TRepFile& file, std::size_t n) { Rep_WriteLn(file, Rep_HH(n)); }
+void Rep_WriteRule(TRepFile& file, std::size_t n) { WriteReportLine(file, Horizontals(n)); }

@@ -24,29 +24,29 @@ inline constexpr std::size_t cRepRule_Table = 111;
 inline constexpr std::size_t cRepRule_Price = 40;
 
 // Fills RepLine: 77 horizontal characters, then the top-right corner.
-void Rep_FillLine();
+void FillRuleLine();
 // n horizontal characters.
-std::string Rep_HH(std::size_t n);
+std::string Horizontals(std::size_t n);
 
 // v in decimal right-aligned with blanks to w; a longer number is written whole.
-std::string Rep_N(std::int32_t v, int w);
+std::string RightNumber(std::int32_t v, int w);
 // The fixed-width number text ByteHL_Str1 .. ByteHL_Str6, ByteHL_Str8 of width w (1..6 or 8).
-std::string Rep_Cut(std::int32_t v, int w);
+std::string FixedNumber(std::int32_t v, int w);
 // A run of fields: a value and its width.
 struct TRepNum {
   std::int32_t v;
   int w;
 };
-std::string Rep_Ns(std::initializer_list<TRepNum> fields);
-std::string Rep_Cuts(std::initializer_list<TRepNum> fields);
+std::string RightNumbers(std::initializer_list<TRepNum> fields);
+std::string FixedNumbers(std::initializer_list<TRepNum> fields);
 // A ticket price with digits (1 or 2) places after the point, right-aligned in 5, longer when needed.
-std::string Rep_Price(long double price, int digits);
+std::string PriceText(long double price, int digits);
 // text right-aligned with blanks to w; never cut.
-std::string Rep_Text(std::string_view text, int w);
+std::string RightText(std::string_view text, int w);
 // Characters from..from+count-1 (counted from 1) of text, as far as it has them.
-std::string Rep_Chars(std::string_view text, std::size_t from, std::size_t count);
+std::string CharsFrom(std::string_view text, std::size_t from, std::size_t count);
 // "dd.mm.yy" from a day key "yymmdd...".
-std::string Rep_KeyDate(std::string_view key);
+std::string DateOfDayKey(std::string_view key);
 
 // The section box: an empty line, the top edge, the title between blanks, the bottom edge.
 void Rep_WriteBoxTitle(TRepFile& file, std::string_view title);

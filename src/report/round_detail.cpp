@@ -19,16 +19,14 @@ constexpr int kSellers = 6;
 constexpr std::size_t kJockerGap = 25;
 constexpr std::size_t kBinGap = 5;  // blanks before a further bingo winner
 
-std::string Percent(std::int32_t v, int w) { return Rep_Cut(v, w) + "%"; }
+std::string Percent(std::int32_t v, int w) { return FixedNumber(v, w) + "%"; }
 
-std::string KatCode(std::uint8_t k) {
-  return k < KatKod.size() ? std::string(KatKod[k]) : std::string(3, ' ');
-}
+std::string CategoryCode(std::uint8_t k) { return k < KatKod.size() ? std::string(KatKod[k]) : std::string(3, ' '); }
 
 // The first line winner "  IZ " or the first bingo winner "  UK ": ticket, (balls), count.
 std::string Winner(const TKolo& k, int phase) {
-  return Rep_Cut(k.Dob[phase].Chk[1], 6) + " (" + Rep_Cut(k.DobLop[phase], 2) + ")" +
-         Rep_Cut(k.DobCnt[phase].CntChk, 2);
+  return FixedNumber(k.Dob[phase].Chk[1], 6) + " (" + FixedNumber(k.DobLop[phase], 2) + ")" +
+         FixedNumber(k.DobCnt[phase].CntChk, 2);
 }
 
 // The funds of the round without its parts, and the jocker paid when there was one.
@@ -37,11 +35,11 @@ std::string FundTail(int r) {
   const TKolo& k = d.KoloArh[r];
   const TVIParam& a = d.IgreArh[r];
   const long double divisor = a.JP5 > 0 ? a.JP5 : 1;
-  std::string t = Rep_Cuts({{a.Fnd[Kat_LIN] - k.Kat[Kat_LIN], 8},
-                            {a.Fnd[Kat_LN2] - k.Kat[Kat_LN2], 8},
-                            {a.Fnd[Kat_BON] - Money_Round(k.Kat[Kat_BON] / divisor), 8},
-                            {a.Fnd[Kat_BIN] - k.Kat[Kat_BIN], 8}});
-  if (d.Jocker[r] > 0) t += std::string(kJockerGap, ' ') + Rep_Cut(d.Jocker[r], 8);
+  std::string t = FixedNumbers({{a.Fnd[Kat_LIN] - k.Kat[Kat_LIN], 8},
+                                {a.Fnd[Kat_LN2] - k.Kat[Kat_LN2], 8},
+                                {a.Fnd[Kat_BON] - RoundHalfEven(k.Kat[Kat_BON] / divisor), 8},
+                                {a.Fnd[Kat_BIN] - k.Kat[Kat_BIN], 8}});
+  if (d.Jocker[r] > 0) t += std::string(kJockerGap, ' ') + FixedNumber(d.Jocker[r], 8);
   return t;
 }
 
@@ -49,7 +47,7 @@ std::string FundTail(int r) {
 
 void RepDetal_Write(TRepFile& file) {
   Rep_WriteBoxTitle(file, "   DETALJNO - PO IGRAMA   ");
-  for (int r = 1; r <= RepKolo_Last(); ++r) RepDetal_WriteRound(file, r);
+  for (int r = 1; r <= LastReportedRound(); ++r) RepDetal_WriteRound(file, r);
 }
 
 void RepDetal_WriteRound(TRepFile& file, int r) {
@@ -57,11 +55,11 @@ void RepDetal_WriteRound(TRepFile& file, int r) {
   const TKolo& k = d.KoloArh[r];
   RepDetal_WriteRoundHead(file, r);
   if (d.JckKolo[r] > 0)
-    Rep_WriteLn(file, "!!!" + Rep_Ns({{d.JckKolo[r], 4},
-                                      {k.DobLop[Faza_Lin] + k.DobLop[Faza_Ln2], 3},
-                                      {k.DobLop[Faza_Bin], 3},
-                                      {k.DobCnt[Faza_Bin].CntChk, 3},
-                                      {d.JckKolo[r], 4}}));
+    WriteReportLine(file, "!!!" + RightNumbers({{d.JckKolo[r], 4},
+                                                {k.DobLop[Faza_Lin] + k.DobLop[Faza_Ln2], 3},
+                                                {k.DobLop[Faza_Bin], 3},
+                                                {k.DobCnt[Faza_Bin].CntChk, 3},
+                                                {d.JckKolo[r], 4}}));
   RepDetal_WriteRoundBody(file, r);
   RepDetal_WriteRoundFunds(file, r);
 }
@@ -70,36 +68,39 @@ void RepDetal_WriteRoundHead(TRepFile& file, int r) {
   const TDG& d = *DG;
   const TKolo& k = d.KoloArh[r];
   const TVIParam& a = d.IgreArh[r];
-  Rep_WriteLn(file, cRep_TL + RepLine.substr(0, kTopEdge));
-  Rep_WriteLn(file, cRep_VL + (" " + Rep_Cut(r, 3) + "-" + VI_Code(k.VI) + "  (" + Rep_Cut(a.MxL[Kat_BON], 2) +
-                               ")  " + kHeadLabels) + cRep_VL);
+  WriteReportLine(file, cRep_TL + RepLine.substr(0, kTopEdge));
+  WriteReportLine(file, cRep_VL +
+                            (" " + FixedNumber(r, 3) + "-" + VI_Code(k.VI) + "  (" + FixedNumber(a.MxL[Kat_BON], 2) +
+                             ")  " + kHeadLabels) +
+                            cRep_VL);
   const std::int32_t lin = a.Prc[Kat_LIN] + a.Prc[Kat_LN2];
-  std::string edge = cRep_BL + Rep_HH(3) + " " + Rep_Cut(a.MxL[Kat_LIN] + a.MxL[Kat_LN2], 2) + " " +
-                     Rep_Cut(a.MxL[Kat_BON], 2) + " " + Rep_Cut(a.MxL[Kat_BIN], 2) + Rep_HH(3) +
-                     KatCode(RepKolo_AutoMxL(r).nZa) + Rep_HH(2) + Rep_Price(RepKolo_Price(r), kPriceDigits) +
-                     Rep_HH(6) + Percent(lin, 2);
-  edge += Rep_HH(3) + Percent(a.Prc[Kat_BON], 2);
-  edge += Rep_HH(2) + Percent(a.Prc[Kat_BIN], 3);
-  edge += Rep_HH(2) + Percent(100 - lin - a.Prc[Kat_BIN], 3);
-  edge += Rep_HH(5) + Rep_Cut(SUP_IsLin(a.SUP) ? 1 : 0, 1);
-  edge += Rep_HH(5) + Rep_Cut(SUP_IsBin(a.SUP) ? 1 : 0, 1);
-  edge += Rep_HH(3) + Rep_Cut(a.JP, 1) + "=1/" + Rep_Cut(a.JP5, 1);
-  edge += Rep_HH(1) + Percent(a.PrcBon2, 2) + cRep_BR;
-  Rep_WriteLn(file, edge);
+  std::string edge = cRep_BL + Horizontals(3) + " " + FixedNumber(a.MxL[Kat_LIN] + a.MxL[Kat_LN2], 2) + " " +
+                     FixedNumber(a.MxL[Kat_BON], 2) + " " + FixedNumber(a.MxL[Kat_BIN], 2) + Horizontals(3) +
+                     CategoryCode(RoundAutoMaxBall(r).nZa) + Horizontals(2) +
+                     PriceText(RoundTicketPrice(r), kPriceDigits) + Horizontals(6) + Percent(lin, 2);
+  edge += Horizontals(3) + Percent(a.Prc[Kat_BON], 2);
+  edge += Horizontals(2) + Percent(a.Prc[Kat_BIN], 3);
+  edge += Horizontals(2) + Percent(100 - lin - a.Prc[Kat_BIN], 3);
+  edge += Horizontals(5) + FixedNumber(SUP_IsLin(a.SUP) ? 1 : 0, 1);
+  edge += Horizontals(5) + FixedNumber(SUP_IsBin(a.SUP) ? 1 : 0, 1);
+  edge += Horizontals(3) + FixedNumber(a.JP, 1) + "=1/" + FixedNumber(a.JP5, 1);
+  edge += Horizontals(1) + Percent(a.PrcBon2, 2) + cRep_BR;
+  WriteReportLine(file, edge);
 }
 
 void RepDetal_WriteRoundBody(TRepFile& file, int r) {
   const TPROBlok& p = DG->KoloArh[r].ProBlok;
-  const long double price = RepKolo_Price(r);
+  const long double price = RoundTicketPrice(r);
   bool first = true;
   for (int s = 0; s < kSellers; ++s) {
     if (p.Sold[s] == 0) continue;
     const std::int32_t paid = static_cast<std::int32_t>(p.Sold[s]) - p.Bes[s];
-    std::string line = Rep_Cut(p.Ser[s], 4) + " " + Rep_Cut(p.Poc[s], 6) + " " + Rep_Cut(p.End[s], 6) + " " +
-                       Rep_Cut(p.Sold[s], 6) + " " + Rep_Cut(-p.Bes[s], 6) + Rep_Cut(Money_Round(paid * price), 6);
+    std::string line = FixedNumber(p.Ser[s], 4) + " " + FixedNumber(p.Poc[s], 6) + " " + FixedNumber(p.End[s], 6) +
+                       " " + FixedNumber(p.Sold[s], 6) + " " + FixedNumber(-p.Bes[s], 6) +
+                       FixedNumber(RoundHalfEven(paid * price), 6);
     if (first) line += FundTail(r);
     first = false;
-    Rep_WriteLn(file, line);
+    WriteReportLine(file, line);
   }
 }
 
@@ -109,35 +110,35 @@ void RepDetal_WriteRoundFunds(TRepFile& file, int r) {
   const std::uint8_t base = k.TkB;
   const std::int32_t tickets = base <= CFG.TkB_Cnt.kHi ? CFG.TkB_Cnt[base] : 0;
   const std::int32_t jpFund = a.Fnd[Kat_BON] * a.JP5;
-  Rep_WriteLn(file, "  UL " + Rep_Cut(tickets, 6) + "    " + Rep_Cut(k.Kat[Kat_PRO], 8) + " " +
-                        Rep_Cuts({{-k.Kat[Kat_BES], 6},
-                                  {k.Kat[Kat_UPL], 8},
-                                  {k.Kat[Kat_LIN] + k.Kat[Kat_LN2], 8},
-                                  {k.Kat[Kat_BON], 8},
-                                  {k.Kat[Kat_BIN], 8},
-                                  {k.Kat[Kat_KLB], 8},
-                                  {RepKolo_SPLEntry(r), 8},
-                                  {RepKolo_SPBEntry(r), 8},
-                                  {jpFund, 8}}));
-  Rep_WriteLn(file, "  IZ " + Winner(k, Faza_Lin) + std::string(14, ' ') +
-                        Rep_Cuts({{-(k.Ispl[Kat_LIN] + k.Ispl[Kat_LN2]), 8},
-                                  {-k.Ispl[Kat_BON], 8},
-                                  {-k.Ispl[Kat_BIN], 8},
-                                  {0, 8},
-                                  {-DaySum_SuperLin(r), 8},
-                                  {-DaySum_SuperBin(r), 8},
-                                  {-k.Ispl[Kat_BON], 8}}));
-  const TAutoMxL rule = RepKolo_AutoMxL(r);
-  Rep_WriteLn(file, "  UK " + Winner(k, Faza_Bin) + "  " + Rep_Cut(rule.nPlus1, 2) +
-                        Rep_Cuts({{rule.nNa, 8},
-                                  {a.Fnd[Kat_LIN] - k.Ispl[Kat_LIN] + a.Fnd[Kat_LN2] - k.Ispl[Kat_LN2], 8},
-                                  {a.Fnd[Kat_BON] - k.Ispl[Kat_BON], 8},
-                                  {a.Fnd[Kat_BIN] - k.Ispl[Kat_BIN], 8},
-                                  {k.Kat[Kat_KLB], 8},
-                                  {0, 8},
-                                  {0, 8},
-                                  {jpFund - k.Ispl[Kat_BON], 8}}));
+  WriteReportLine(file, "  UL " + FixedNumber(tickets, 6) + "    " + FixedNumber(k.Kat[Kat_PRO], 8) + " " +
+                            FixedNumbers({{-k.Kat[Kat_BES], 6},
+                                          {k.Kat[Kat_UPL], 8},
+                                          {k.Kat[Kat_LIN] + k.Kat[Kat_LN2], 8},
+                                          {k.Kat[Kat_BON], 8},
+                                          {k.Kat[Kat_BIN], 8},
+                                          {k.Kat[Kat_KLB], 8},
+                                          {RoundSuperLineEntry(r), 8},
+                                          {RoundSuperBingoEntry(r), 8},
+                                          {jpFund, 8}}));
+  WriteReportLine(file, "  IZ " + Winner(k, Faza_Lin) + std::string(14, ' ') +
+                            FixedNumbers({{-(k.Ispl[Kat_LIN] + k.Ispl[Kat_LN2]), 8},
+                                          {-k.Ispl[Kat_BON], 8},
+                                          {-k.Ispl[Kat_BIN], 8},
+                                          {0, 8},
+                                          {-ClosedRoundSuperLine(r), 8},
+                                          {-ClosedRoundSuperBingo(r), 8},
+                                          {-k.Ispl[Kat_BON], 8}}));
+  const TAutoMxL rule = RoundAutoMaxBall(r);
+  WriteReportLine(file, "  UK " + Winner(k, Faza_Bin) + "  " + FixedNumber(rule.nPlus1, 2) +
+                            FixedNumbers({{rule.nNa, 8},
+                                          {a.Fnd[Kat_LIN] - k.Ispl[Kat_LIN] + a.Fnd[Kat_LN2] - k.Ispl[Kat_LN2], 8},
+                                          {a.Fnd[Kat_BON] - k.Ispl[Kat_BON], 8},
+                                          {a.Fnd[Kat_BIN] - k.Ispl[Kat_BIN], 8},
+                                          {k.Kat[Kat_KLB], 8},
+                                          {0, 8},
+                                          {0, 8},
+                                          {jpFund - k.Ispl[Kat_BON], 8}}));
   const int winners = k.DobCnt[Faza_Bin].CntChk;
   for (int w = 2; w <= winners && w <= k.Dob[Faza_Bin].Chk.kHi; ++w)
-    Rep_WriteLn(file, std::string(kBinGap, ' ') + Rep_Cut(k.Dob[Faza_Bin].Chk[w], 6));
+    WriteReportLine(file, std::string(kBinGap, ' ') + FixedNumber(k.Dob[Faza_Bin].Chk[w], 6));
 }

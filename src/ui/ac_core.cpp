@@ -26,15 +26,15 @@ void AcCore_Kolo_PRO() {
   if (CFG.bSistem_Show_CIF_Only == 0) FormPRO_ShowModal();
 }
 
-void AcCore_NovoKolo_Dialog() { FormF1_ShowModal(); }
+void NewRoundDialog() { FormF1_ShowModal(); }
 
-void AcCore_Dan_DGOpen() {
+void OpenOldDayDialog() {
   QFileDialog d(FormBingo, QString(), plat::ToQt(plat::HostPath("C:\\ZR\\Bingo\\Arh\\DgW")), "*.dg");
   d.setObjectName("OpenDialog1");
   d.setDefaultSuffix("dg");
   d.setFileMode(QFileDialog::ExistingFile);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
-  AcCore_Dan_DGOpenFile(plat::FromQt(d.selectedFiles().front()));
+  OpenOldDayFile(plat::FromQt(d.selectedFiles().front()));
 }
 
-void AcCore_NotBuilt() { MsgBox_Info("U IZGRADNJI!"); }
+void ShowNotBuilt() { MsgBox_Info("U IZGRADNJI!"); }

@@ -19,9 +19,9 @@ void AcCore_Kolo_PRO();
 void AcCore_ProveraTK(bool bAuto);
 
 // The new-round dialog, shown modally; when accepted the sales dialog follows.
-void AcCore_NovoKolo_Dialog();
-// The window's file dialog for an old day file, then AcCore_Dan_DGOpenFile.
-void AcCore_Dan_DGOpen();
+void NewRoundDialog();
+// The window's file dialog for an old day file, then OpenOldDayFile.
+void OpenOldDayDialog();
 
 // A command that is not built yet.
-void AcCore_NotBuilt();
+void ShowNotBuilt();

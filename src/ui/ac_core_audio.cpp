@@ -55,15 +55,15 @@ std::string* CurrentFolder() {
 
 void AcCore_Audio_Glas_Change(int v) { Choose(WAV_ID, v, "FoldWavID = ", LogDaily); }
 
-std::string AcCore_Audio_FolderWav_Start() {
+std::string VoiceFolderStart() {
   const std::string* f = CurrentFolder();
   return f ? *f : std::string();
 }
 
-void AcCore_Audio_FolderWav_Done(bool confirmed, const std::string& chosen) {
+void VoiceFolderChosen(bool confirmed, const std::string& chosen) {
   std::string* f = CurrentFolder();
-  if (confirmed && f) *f = FileName_Cut(chosen);
-  LogSettings("FoldWav = " + (confirmed ? chosen : AcCore_Audio_FolderWav_Start()));
+  if (confirmed && f) *f = CutTo40(chosen);
+  LogSettings("FoldWav = " + (confirmed ? chosen : VoiceFolderStart()));
   Audio_SaveIni();
 }
 

@@ -8,13 +8,13 @@
 void AcCore_Audio_Glas_Change(int v);
 
 // Folder glasova: the window's folder dialog on the current voice's folder (ac_core_audio_dialog.cpp),
-// then AcCore_Audio_FolderWav_Done.
+// then VoiceFolderChosen.
 void AcCore_Audio_FolderWav();
 // The folder the dialog starts on: the current voice's, empty when WAV_ID names no voice.
-std::string AcCore_Audio_FolderWav_Start();
+std::string VoiceFolderStart();
 // The dialog's end: a confirmed choice becomes the current voice's folder, cut to 40 characters
 // (nothing is stored when WAV_ID names no voice); logged and saved also when cancelled.
-void AcCore_Audio_FolderWav_Done(bool confirmed, const std::string& chosen);
+void VoiceFolderChosen(bool confirmed, const std::string& chosen);
 
 // Podesavanje glasova: the switches flip their setting.
 void AcCore_Audio_Podesi_bMute();

@@ -8,10 +8,10 @@
 #include "ui/form_bingo.h"
 
 void AcCore_Audio_FolderWav() {
-  QFileDialog d(FormBingo, "Folder glasova", plat::ToQt(plat::HostPath(AcCore_Audio_FolderWav_Start())));
+  QFileDialog d(FormBingo, "Folder glasova", plat::ToQt(plat::HostPath(VoiceFolderStart())));
   d.setObjectName("FolderWavDialog");
   d.setFileMode(QFileDialog::Directory);
   d.setOption(QFileDialog::ShowDirsOnly);
   const bool confirmed = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
-  AcCore_Audio_FolderWav_Done(confirmed, confirmed ? plat::WinForm(plat::FromQt(d.selectedFiles().front())) : "");
+  VoiceFolderChosen(confirmed, confirmed ? plat::WinForm(plat::FromQt(d.selectedFiles().front())) : "");
 }

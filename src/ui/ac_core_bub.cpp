@@ -22,7 +22,7 @@ void Flip(std::uint8_t TBubTepor::*flag, const char* label) {
   Log_Cmd(label + std::to_string(b));
 }
 
-void Sila(const char* line, char code) {
+void DrumTest(const char* line, char code) {
   Log_Cmd(line);
   Bub_SilaMark(code);
   DG->ImaPromene = 1;
@@ -30,8 +30,8 @@ void Sila(const char* line, char code) {
 
 }  // namespace
 
-void AcCore_Bub_Cmd_AltS() { ComPort_Timer_AltS_Set(); }
-void AcCore_Bub_Cmd_AltI() { ComPort_Timer_AltI_Set(); }
+void AcCore_Bub_Cmd_AltS() { RaiseSyncPulse(); }
+void AcCore_Bub_Cmd_AltI() { RaiseBallPulse(); }
 void AcCore_Bub_Cmd_AltN() { Flip(&TBubTepor::AltN, "BUB ALT-N = "); }
 void AcCore_Bub_Cmd_AltK() { Flip(&TBubTepor::AltK, "BUB ALT-K = "); }
 void AcCore_Bub_Cmd_AltR() { Flip(&TBubTepor::AltR, "BUB ALT-R = "); }
@@ -53,10 +53,10 @@ void AcCore_Bub_OffOn_Change(int v) {
   DG->ImaPromene = 1;
 }
 
-void AcCore_Bub_Sila_Napuni() { Sila("BUB SILA NAPUNI", cBubSila_Napuni); }
-void AcCore_Bub_Sila_RND() { Sila("BUB SILA RND", cBubSila_RND); }
-void AcCore_Bub_Sila_Lin() { Sila("BUB SILA LIN", cBubSila_Lin); }
-void AcCore_Bub_Sila_Bin() { Sila("BUB SILA BIN", cBubSila_Bin); }
-void AcCore_Bub_Sila_Test() { Sila("BUB SILA TEST", cBubSila_Test); }
+void AcCore_Bub_Sila_Napuni() { DrumTest("BUB SILA NAPUNI", cBubSila_Napuni); }
+void AcCore_Bub_Sila_RND() { DrumTest("BUB SILA RND", cBubSila_RND); }
+void AcCore_Bub_Sila_Lin() { DrumTest("BUB SILA LIN", cBubSila_Lin); }
+void AcCore_Bub_Sila_Bin() { DrumTest("BUB SILA BIN", cBubSila_Bin); }
+void AcCore_Bub_Sila_Test() { DrumTest("BUB SILA TEST", cBubSila_Test); }
 
-void AcCore_Bub_LOP() { Log_Cmd("BUB_LOP_F3"); }
+void LogBallFieldFocus() { Log_Cmd("BUB_LOP_F3"); }

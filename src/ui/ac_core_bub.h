@@ -26,4 +26,4 @@ void AcCore_Bub_Sila_Bin();
 void AcCore_Bub_Sila_Test();  // marks no ball
 
 // F3: the log line of the focus to the ball field.
-void AcCore_Bub_LOP();
+void LogBallFieldFocus();

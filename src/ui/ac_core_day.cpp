@@ -75,7 +75,7 @@ void AcCore_Dan_DGNew() {
 
 void AcCore_Dan_DGSaveFDD() { DG_SaveA(); }
 
-bool AcCore_Dan_DGOpenFile(const std::string& chosen) {
+bool OpenOldDayFile(const std::string& chosen) {
   const std::string key = DayKeyOf(chosen);
   if (key.empty()) return false;
   // A day that does not load keeps its own key: saving it under the chosen one would overwrite a
@@ -87,7 +87,7 @@ bool AcCore_Dan_DGOpenFile(const std::string& chosen) {
     return false;
   }
   // The opened day's tickets and its sold runs, recalculated and redrawn at the next tick.
-  TkBase_EnsureLoaded(DG->TkB);
+  EnsureBaseLoaded(DG->TkB);
   Intervl_Refresh();
   Refresh();
   return true;
@@ -106,11 +106,11 @@ void AcCore_Dan_DGReport() {
   Refresh();
 }
 
-void AcCore_Dan_DGReportEMail() { AcCore_NotBuilt(); }
+void AcCore_Dan_DGReportEMail() { ShowNotBuilt(); }
 
 void AcCore_Kolo_New() { AcCore_NovoKolo(); }
 
-std::string AcCore_NovoKolo_LogText() {
+std::string NewRoundLogText() {
   const TDG& d = *DG;
   return "F1 -    " + ByteHL_Str2Z(d.Kolo) + " " + VI_Code(d.KoloTek.VI) + " " + ByteHL_Str2Z(d.BrLop) + " " +
          ByteHL_Str2Z(d.Kug);
@@ -129,8 +129,8 @@ void AcCore_NovoKolo() {
   } else if (d.Kolo >= kKolo_NoNew) {
     MsgBox_Info("Morate u NOVI DAN!");
   } else {
-    AcCore_NovoKolo_Dialog();
-    Log_Game(AcCore_NovoKolo_LogText());
+    NewRoundDialog();
+    Log_Game(NewRoundLogText());
   }
   if (CFG.ProtoklBlink == 1) d.IgreTek[6].MxL[Kat_BON] = CFG.GB;
   Refresh();
@@ -151,7 +151,7 @@ void AcCore_Kolo_ChkTKLast() {
   CFG.ShowLast = 0;
 }
 
-void AcCore_Kolo_OPEN() { AcCore_NotBuilt(); }
+void AcCore_Kolo_OPEN() { ShowNotBuilt(); }
 
 void AcCore_Bub_Cmd_AltG() {
   BubTepor.AltG = BubTepor.AltG != 0 ? 0 : 1;
@@ -181,10 +181,10 @@ void AcCore_BazaTk_TkB_Change(int v) {
   TDG& d = *DG;
   const std::uint8_t inPlay = d.TkB;
   d.TkB = b;
-  if (!TkBase_EnsureLoaded(b)) {
+  if (!EnsureBaseLoaded(b)) {
     d.TkB = d.KoloLast.TkB;
     // The failed load may have replaced some tickets: bring the fallback base back whole.
-    if (d.TkB != b) TkBase_EnsureLoaded(d.TkB);
+    if (d.TkB != b) EnsureBaseLoaded(d.TkB);
   }
   // A round's sales start where a newly chosen base last stopped; the base already in play keeps
   // the runs it has sold.

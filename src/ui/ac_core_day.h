@@ -13,7 +13,7 @@ void AcCore_Dan_DGSaveFDD();
 // The old day file chosen in the window's file dialog (a host or Windows path): its name, lower case,
 // becomes the day key and that day is loaded from the day-file folder, with its ticket base when
 // another is in memory and its sold runs; false when it cannot be (the day in memory stays).
-bool AcCore_Dan_DGOpenFile(const std::string& chosen);
+bool OpenOldDayFile(const std::string& chosen);
 // F6: the day report, then the viewer on it. An input/output failure of the report is not caught.
 void AcCore_Dan_DGReport();
 void AcCore_Dan_DGReportEMail();
@@ -40,4 +40,4 @@ void AcCore_BazaTk_TkB_Change(int b);
 void AcCore_SUPFND_PKL();
 
 // The log line after the new-round dialog: round, game code, balls drawn and the last ball.
-std::string AcCore_NovoKolo_LogText();
+std::string NewRoundLogText();

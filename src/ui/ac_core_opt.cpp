@@ -45,7 +45,7 @@ template <std::uint8_t TCFG::*F>
 std::uint8_t& Cfg() {
   return CFG.*F;
 }
-std::uint8_t& Sistem_CG() { return DG->bSistem_CG; }
+std::uint8_t& RulesSystemCG() { return DG->bSistem_CG; }
 
 // The game type in force; its number is bounded as the menu state bounds it.
 TVIParam& CurrentGame() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
@@ -117,45 +117,45 @@ const TFlip kAutoChk2 = {Cfg<&TCFG::AutoChk2>, "AutoChk2 = "};
 const TFlip kBatch = {Cfg<&TCFG::BATCH>, "BATCH = "};
 const TFlip kJ3 = {Cfg<&TCFG::cJ3>, "cJ3 = "};
 const TFlip kJ3neSup = {Cfg<&TCFG::cJ3_SUP_Ne>, "cJ3_SUP_Ne = "};
-const TFlip kCG = {Sistem_CG, "bSistem_CG = "};
+const TFlip kCG = {RulesSystemCG, "bSistem_CG = "};
 const TFlip kCIF = {Cfg<&TCFG::bSistem_Show_CIF_Only>, "bSistem_Show_CIF_Only = "};
 
 }  // namespace
 
-void AcCore_Opt_Limit_Lin() { Ask(kLimitLin); }
-void AcCore_Opt_Limit_Bin() { Ask(kLimitBin); }
-void AcCore_Opt_Limit_SPL() { Ask(kLimitSPL); }
-void AcCore_Opt_Limit_SPB() { Ask(kLimitSPB); }
+void AskLineLimit() { Ask(kLimitLin); }
+void AskBingoLimit() { Ask(kLimitBin); }
+void AskSuperLineFloor() { Ask(kLimitSPL); }
+void AskSuperBingoFloor() { Ask(kLimitSPB); }
 
 // "INFO Tabla" and "INFO Zadrzi" set no refresh flag: every recalculation puts the board back to
 // the current round (ShowTablLast 1, ShowLast 0), so a recalculation would undo them at once.
-void AcCore_Opt_InfoTBL() {
+void ToggleLastRoundBoard() {
   FlipByte(CFG.ShowTablLast);
   CFG.ShowLast = 0;
   if (DG->BrLop >= kBrLop_TablLast) CFG.ShowTablLast = 1;
   Log("Alt-T - ShowTablLast On/Off = ", CFG.ShowTablLast);
 }
-void AcCore_Opt_InfoZadrzi() {
+void ToggleHoldBoard() {
   FlipByte(CFG.ShowLast);
   Log("Alt-Z - ShowLast On/Off = ", CFG.ShowLast);
 }
-void AcCore_Opt_InfoZadrziLop0() { Flip(kZadrziLop0); }
-void AcCore_Opt_Hide_Cen() { Flip(kHideCen); }
-void AcCore_Opt_Hide_Pro() { Flip(kHidePro); }
-void AcCore_Opt_FxPro() { Flip(kFxPro); }
-void AcCore_Opt_InfoLastJP() { Flip(kLastJP); }
-void AcCore_Opt_InfoSupLIN() { Flip(kSupLIN); }
-void AcCore_Opt_InfoSupBIN() { Flip(kSupBIN); }
-void AcCore_Opt_InfoJPoba() { Flip(kJPoba); }
+void ToggleHoldBallsZero() { Flip(kZadrziLop0); }
+void ToggleHidePrice() { Flip(kHideCen); }
+void ToggleHideSales() { Flip(kHidePro); }
+void ToggleProHide() { Flip(kFxPro); }
+void ToggleLastJackpot() { Flip(kLastJP); }
+void ToggleSuperLineSum() { Flip(kSupLIN); }
+void ToggleSuperBingoSum() { Flip(kSupBIN); }
+void ToggleBothSuperBingo() { Flip(kJPoba); }
 
-void AcCore_Opt_InfoRLT() {
+void AskRankingFromBall() {
   const std::int32_t t = Answer("Hide Table RL", "Unesite broj loptice od koje se prikazuje RL :", 90, CFG.Hide_RL, 2);
   if (t >= 0) CFG.Hide_RL = static_cast<std::uint8_t>(t);
   Log("Hide_RL = ", CFG.Hide_RL);
   Refresh();
 }
 
-void AcCore_Opt_InfoRLT_Tk_One() {
+void AskRankingOneTicket() {
   std::int32_t t = Answer("Show Table RL TK One", "Unesite broj jednog tiketa :", kTkOne_Max, CFG.Hide_RL_TkOne, 5);
   if (t >= 0) {
     CFG.Hide_RL_TkOne_On = 0;
@@ -171,44 +171,44 @@ void AcCore_Opt_InfoRLT_Tk_One() {
   Refresh();
 }
 
-void AcCore_Opt_InfoTbl_RLM() { Flip(kRLM); }
-void AcCore_Opt_InfoTbl_SPY() { Flip(kSPY); }
-void AcCore_Opt_InfoTbl_SUM() { Flip(kSUM); }
-void AcCore_Opt_InfoTbl_Sum2() { Flip(kSum2); }
+void ToggleRankingMask() { Flip(kRLM); }
+void ToggleSpyPanel() { Flip(kSPY); }
+void ToggleCashFrame() { Flip(kSUM); }
+void ToggleSumFields() { Flip(kSum2); }
 
-void AcCore_Opt_InfoTblTest() {
+void AskBoardTest() {
   bInfoTblTest = 0;
   if (MsgBox_YesNoDefNo("UKLJUCUJETE TESTIRANJE TABLI? ")) bInfoTblTest = 1;
 }
 
-void AcCore_Opt_Grafika_Traje() { Ask(kWaitPall); }
-void AcCore_Opt_Grafika_Blink() { Ask(kWaitBlink); }
-void AcCore_Opt_Grafika_AutoChk() { Flip(kAutoChk); }
-void AcCore_Opt_Grafika_AutoChk2() { Flip(kAutoChk2); }
+void AskCheckDuration() { Ask(kWaitPall); }
+void AskCheckBlinkTicks() { Ask(kWaitBlink); }
+void ToggleAutoCheck() { Flip(kAutoChk); }
+void ToggleAutoCheck2() { Flip(kAutoChk2); }
 
-void AcCore_Opt_Protokol_Change(int v) {
+void SetBoardProtocol(int v) {
   Log("ProtoklT = ", v);
   Protokl_Set(v);
   Refresh();
 }
-void AcCore_Opt_Sys_Blink_Change(int v) { Choose(CFG.ProtoklBlink, v, "ProtoklBlink = "); }
-void AcCore_Opt_BingoTombola_Change(int v) {
+void SetBlinkSystem(int v) { Choose(CFG.ProtoklBlink, v, "ProtoklBlink = "); }
+void SetBingoTombola(int v) {
   Choose(CFG.BingoTombola, v, "Bingo/Tombola = ");
   CFG_SaveIfValid();
 }
-void AcCore_Opt_VII_Change(int v) {
+void SetGameNamesKind(int v) {
   Choose(CFG.VII, v, "VII = ");
   CFG_SaveIfValid();
   VI_Defaults();
 }
 
-void AcCore_Opt_Bub2() {
+void ToggleDrum2() {
   FlipByte(CFG.BUB2);
   BubTepor.Bub2 = CFG.BUB2 == 1 ? 1 : 0;
   Log("BUB2 = ", CFG.BUB2);
   Refresh();
 }
-void AcCore_Opt_Bub2C() {
+void ToggleDrum2C() {
   FlipByte(CFG.BUB2C);
   BubTepor.Bub2C = CFG.BUB2C == 1 ? 1 : 0;
   // A console can switch it through the same file; a failure to create or delete it is not shown.
@@ -219,32 +219,32 @@ void AcCore_Opt_Bub2C() {
   Log("BUB2C = ", CFG.BUB2C);
   Refresh();
 }
-void AcCore_Opt_Batch() { Flip(kBatch); }
-void AcCore_Opt_J3() { Flip(kJ3); }
-void AcCore_Opt_J3neSup() { Flip(kJ3neSup); }
-void AcCore_Opt_Sistem_CG() { Flip(kCG); }
-void AcCore_Opt_CIF_Only() { Flip(kCIF); }
+void ToggleBatch() { Flip(kBatch); }
+void ToggleJ3() { Flip(kJ3); }
+void ToggleJ3NotSuper() { Flip(kJ3neSup); }
+void ToggleRulesCG() { Flip(kCG); }
+void ToggleNumbersBoardOnly() { Flip(kCIF); }
 
-void AcCore_Opt_TkTbUnos_Change(int v) { Choose(CFG.TkTbUnos, v, "TkTb UNOS = "); }
-void AcCore_Opt_TkTb_Change(int v) { Choose(CurrentGame().TkTb, v, "TkTb PRIKAZ = "); }
-void AcCore_Opt_Deli_Change(int v) { Choose(CurrentGame().Deli, v, "CEN DEC = "); }
-void AcCore_Opt_CDC_Change(int v) { Choose(DG->CDC, v, "CDC = "); }
-void AcCore_Opt_ZRZ_Fnd_Change(int v) { Choose(CFG.ZRZ_FND, v, "ZRZ_FND = "); }
+void SetSalesEntryUnit(int v) { Choose(CFG.TkTbUnos, v, "TkTb UNOS = "); }
+void SetPriceUnit(int v) { Choose(CurrentGame().TkTb, v, "TkTb PRIKAZ = "); }
+void SetPriceDecimals(int v) { Choose(CurrentGame().Deli, v, "CEN DEC = "); }
+void SetBoardDecimalDigit(int v) { Choose(DG->CDC, v, "CDC = "); }
+void SetFundDecimals(int v) { Choose(CFG.ZRZ_FND, v, "ZRZ_FND = "); }
 
-void AcCore_Opt_Euro() {
+void ToggleEuroCent() {
   CFG.EuroCent = static_cast<std::uint8_t>((CFG.EuroCent + 1) & 1);
   Log("EuroCent = ", CFG.EuroCent);
   Refresh();
 }
 
-void AcCore_Opt_25cent() {
+void ToggleCent25() {
   const std::int32_t c = std::abs(CFG.Cent25 % 101);
   CFG.Cent25 = c > 1 ? 1 : 25;
   Log("25 Cent = ", CFG.Cent25);
   Refresh();
 }
 
-void AcCore_Opt_SUPFND_LIN() { FormOpcijeSPL_ShowModal(); }
-void AcCore_Opt_SUPFND_BIN() { FormOpcijeSPB_ShowModal(); }
-void AcCore_Opt_SUPFND_JCKR() { FormOpcijeJCK_ShowModal(); }
-void AcCore_Opt_ProdavciImena() { FormOpcijePrdvc_ShowModal(); }
+void ShowSuperLinePremiums() { FormOpcijeSPL_ShowModal(); }
+void ShowSuperBingoPremiums() { FormOpcijeSPB_ShowModal(); }
+void ShowJockerPrizes() { FormOpcijeJCK_ShowModal(); }
+void ShowSellerNames() { FormOpcijePrdvc_ShowModal(); }

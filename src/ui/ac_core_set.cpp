@@ -16,14 +16,14 @@
 namespace {
 
 // Yes creates the flag file; the answer and the file's creation are logged as 0 or 1 either way.
-void Console_Flag(const char* question, const std::string& file) {
+void AskConsoleFlag(const char* question, const std::string& file) {
   const bool ok = MsgBox_YesNo(question) && Files_CreateEmpty(file);
   LogW_Setup(std::string(question) + " : " + (ok ? "1" : "0"));
 }
 
 // The rules dialogs are refused once the day is past its first rounds.
 template <void (*Open)()>
-void SetUp_Gated() {
+void OpenUpToRoundLimit() {
   if (DG->Kolo > KoloMaxSetUp)
     AcCoreSet_MsgKoloLimit();
   else
@@ -34,23 +34,23 @@ void SetUp_Gated() {
 
 void AcCore_Console_TurnOffServerPC() {
   if (MsgBox_YesNo(AcCore_sQServerOff)) {
-    Program_Terminate();  // the loop ends once this command returns
+    TerminateProgram();   // the loop ends once this command returns
     plat::PowerOff();     // not checked: the program ends whatever the system answers
   }
   LogW_Setup(AcCore_sQServerOff);
 }
-void AcCore_Console_TurnOffConsoleExit() { Console_Flag(AcCore_sQKonzoleExit, File_NetOff2); }
-void AcCore_Console_RestartWin() { Console_Flag(AcCore_sQKonzoleRestart, File_NetOff3); }
-void AcCore_Console_TurnOffConsolePC() { Console_Flag(AcCore_sQKonzoleOff, File_NetOff1); }
+void AcCore_Console_TurnOffConsoleExit() { AskConsoleFlag(AcCore_sQKonzoleExit, File_NetOff2); }
+void AcCore_Console_RestartWin() { AskConsoleFlag(AcCore_sQKonzoleRestart, File_NetOff3); }
+void AcCore_Console_TurnOffConsolePC() { AskConsoleFlag(AcCore_sQKonzoleOff, File_NetOff1); }
 
-void AcCoreSet_Pravila_SUP() { SetUp_Gated<FormSetSUP_ShowModal>(); }
-void AcCoreSet_Pravila_JP() { SetUp_Gated<FormSetJP_ShowModal>(); }
-void AcCoreSet_Pravila_FND() { SetUp_Gated<FormSetFND_ShowModal>(); }
-void AcCoreSet_Pravila_MxL() { SetUp_Gated<FormSetMxL_ShowModal>(); }
-void AcCoreSet_Pravila_AUTO() { SetUp_Gated<FormSetAUT_ShowModal>(); }
-void AcCoreSet_VI() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
-void AcCoreSet_Grad() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
-void AcCoreSet_TkB_File3x5() { SetUp_Gated<AcCoreSet_MsgUIzgradnji>(); }
+void AcCoreSet_Pravila_SUP() { OpenUpToRoundLimit<FormSetSUP_ShowModal>(); }
+void AcCoreSet_Pravila_JP() { OpenUpToRoundLimit<FormSetJP_ShowModal>(); }
+void AcCoreSet_Pravila_FND() { OpenUpToRoundLimit<FormSetFND_ShowModal>(); }
+void AcCoreSet_Pravila_MxL() { OpenUpToRoundLimit<FormSetMxL_ShowModal>(); }
+void AcCoreSet_Pravila_AUTO() { OpenUpToRoundLimit<FormSetAUT_ShowModal>(); }
+void AcCoreSet_VI() { OpenUpToRoundLimit<AcCoreSet_MsgUIzgradnji>(); }
+void AcCoreSet_Grad() { OpenUpToRoundLimit<AcCoreSet_MsgUIzgradnji>(); }
+void AcCoreSet_TkB_File3x5() { OpenUpToRoundLimit<AcCoreSet_MsgUIzgradnji>(); }
 
 void AcCore_SetUp_Pravila_SUP() { AcCoreSet_Pravila_SUP(); }
 void AcCore_SetUp_Pravila_JP() { AcCoreSet_Pravila_JP(); }
@@ -61,8 +61,8 @@ void AcCore_SetUp_VI() { AcCoreSet_VI(); }
 void AcCore_SetUp_Grad() { AcCoreSet_Grad(); }
 void AcCore_SetUp_TkB_File3x5() { AcCoreSet_TkB_File3x5(); }
 
-void AcCore_UIzgradnji() { AcCore_NotBuilt(); }
-void AcCoreSet_MsgUIzgradnji() { AcCore_NotBuilt(); }
+void AcCore_UIzgradnji() { ShowNotBuilt(); }
+void AcCoreSet_MsgUIzgradnji() { ShowNotBuilt(); }
 void AcCoreSet_MsgKoloLimit() {
   MsgBox_Info("Podaci se mogu menjati samo do " + std::to_string(KoloMaxSetUp) + ".og kola!");
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-bool IsKugDigit(char ch) { return ch == cKey_Back || (ch >= '0' && ch <= '9'); }
-bool IsKugCmd(char ch) {
+bool IsBallFieldDigit(char ch) { return ch == cKey_Back || (ch >= '0' && ch <= '9'); }
+bool IsBallFieldCommand(char ch) {
   for (char c : {'*', '+', '-', 'B', 'L', 'b', 'l'})
     if (ch == c) return true;
   return false;
@@ -49,27 +49,27 @@ void RefusedCommand(const std::string& t) {
 
 }  // namespace
 
-bool KUG_KeyAccept(const std::string& text, char ch) {
-  if (!IsKugDigit(ch) && !IsKugCmd(ch)) return false;
+bool BallFieldKeyAccepted(const std::string& text, char ch) {
+  if (!IsBallFieldDigit(ch) && !IsBallFieldCommand(ch)) return false;
   if (text.empty()) return true;
-  if (!IsKugDigit(ch)) return false;
+  if (!IsBallFieldDigit(ch)) return false;
   if (text.size() >= 2 && std::isdigit(static_cast<unsigned char>(text[0]))) return ch == cKey_Back;
   return true;
 }
 
-int KUG_Number(const std::string& text) {
+int SpinNumber(const std::string& text) {
   char* end = nullptr;
   const long v = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != 0) return 0;
   return v < -90 ? -90 : v > 90 ? 90 : static_cast<int>(v);
 }
 
-TKugResult KUG_Enter(const std::string& t, int n) {
+TKugResult EnterBall(const std::string& t, int n) {
   if (BallTaken(t, n)) {
     Log_Cmd("K " + t);
     DG->Kug = static_cast<std::int8_t>(n);
     DG->ImaPromene = 1;
-    FormBingo_Calc();
+    CalcAndSave();
     // Only now, with the ball in the day file, the sound that may hold the program for seconds.
     AnnounceDrawnBall(n);
     return TKugResult::Accepted;

@@ -5,13 +5,13 @@
 inline constexpr char cKey_Back = '\b';
 
 // The ball field's key rule: true when key ch may go into a field that holds text.
-bool KUG_KeyAccept(const std::string& text, char ch);
+bool BallFieldKeyAccepted(const std::string& text, char ch);
 // The number the field's spin control reads from text: the whole number clamped to -90..90, 0 when
 // the text is no number.
-int KUG_Number(const std::string& text);
+int SpinNumber(const std::string& text);
 
 enum class TKugResult { Accepted, Refused };
 // Enter in the ball field with text t (upper case) and number n. Accepted: logged, in the day record
 // and recalculated (the caller refreshes the window). Refused: PRO_RowCmd set and the command or
 // the wrong-input box of t's first character run. The caller empties the field either way.
-TKugResult KUG_Enter(const std::string& t, int n);
+TKugResult EnterBall(const std::string& t, int n);

@@ -39,7 +39,7 @@ void TKugEdit::keyPressEvent(QKeyEvent* e) {
   const QString s = e->text();
   if (e->key() == Qt::Key_Backspace || (s.size() == 1 && s[0].unicode() >= 32 && s[0].unicode() < 127)) {
     const char ch = e->key() == Qt::Key_Backspace ? cKey_Back : static_cast<char>(s[0].unicode());
-    if (!KUG_KeyAccept(plat::FromQt(text()), ch)) return;
+    if (!BallFieldKeyAccepted(plat::FromQt(text()), ch)) return;
     if (ch == cKey_Back) {
       QLineEdit::keyPressEvent(e);
     } else {
@@ -70,7 +70,7 @@ TKugUpDown::TKugUpDown(QWidget* parent, TKugEdit* associate) : QWidget(parent), 
   connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-int TKugUpDown::Position() const { return KUG_Number(plat::FromQt(edit_->text())); }
+int TKugUpDown::Position() const { return SpinNumber(plat::FromQt(edit_->text())); }
 
 void TKugUpDown::Step(int delta) {
   int p = Position() + delta;

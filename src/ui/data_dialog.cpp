@@ -9,16 +9,16 @@
 
 #include "ui/dialog_keys.h"
 
-int Dialog_TextWidth(const QString& text) { return QFontMetrics(QApplication::font("QLineEdit")).horizontalAdvance(text); }
+int TextWidth(const QString& text) { return QFontMetrics(QApplication::font("QLineEdit")).horizontalAdvance(text); }
 
 // The frame, the text margins and the cursor of a line edit.
-int Dialog_EditWidth(const QString& text) { return Dialog_TextWidth(text) + 10; }
+int EditWidth(const QString& text) { return TextWidth(text) + 10; }
 
-QString Dialog_Digits(int n) { return QString(n, QChar('8')); }
+QString WidestDigits(int n) { return QString(n, QChar('8')); }
 
-QColor Dialog_SkyBlue() { return QColor(0xA6, 0xCA, 0xF0); }
-QColor Dialog_Cream() { return QColor(0xFF, 0xFB, 0xF0); }
-QColor Dialog_Grey() { return QColor(0xC0, 0xC0, 0xC0); }
+QColor SkyBlueColour() { return QColor(0xA6, 0xCA, 0xF0); }
+QColor CreamColour() { return QColor(0xFF, 0xFB, 0xF0); }
+QColor GreyColour() { return QColor(0xC0, 0xC0, 0xC0); }
 
 TDataDialog::TDataDialog(const char* name, const char* caption, int width, int height, bool skyBlue) {
   setObjectName(QString::fromLatin1(name));
@@ -27,7 +27,7 @@ TDataDialog::TDataDialog(const char* name, const char* caption, int width, int h
   if (skyBlue) {
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Dialog_SkyBlue());
+    pal.setColor(QPalette::Window, SkyBlueColour());
     setPalette(pal);
   }
 }
@@ -60,7 +60,7 @@ QLineEdit* TDataDialog::Field(const QString& name, int maxLen, const QRect& at, 
   e->setGeometry(at);
   if (number) {
     e->setAlignment(Qt::AlignRight);
-    Dialog_NumberField(e);
+    MakeNumberField(e);
   }
   return e;
 }
@@ -90,8 +90,9 @@ bool TDataDialog::eventFilter(QObject* obj, QEvent* e) {
     const auto* k = static_cast<QKeyEvent*>(e);
     const bool moveOrCancel = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape;
     // Other keys reach a check box, a button or a name as typed: space still ticks and presses.
-    if ((moveOrCancel || Dialog_IsNumberField(qobject_cast<const QLineEdit*>(obj))) &&
-        Dialog_FormKeyPress(obj, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); }))
+    if ((moveOrCancel || IsNumberField(qobject_cast<const QLineEdit*>(obj))) &&
+        NumberDialogKey(
+            obj, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); }))
       return true;
   }
   return QDialog::eventFilter(obj, e);

@@ -45,7 +45,7 @@ class TDataDialog : public QDialog {
 
 // A fresh dialog owned by the application, shown modally and freed; none without a day record.
 template <typename Form>
-void Dialog_ShowModal() {
+void ShowFreshModal() {
   if (!DG) return;
   Form f;
   f.exec();
@@ -53,13 +53,13 @@ void Dialog_ShowModal() {
 
 // The pixel width an edit needs to show text whole in the dialogs' font: the font decides, so
 // every cell fits the widest value it can hold.
-int Dialog_EditWidth(const QString& text);
+int EditWidth(const QString& text);
 // The widest text of n digits.
-QString Dialog_Digits(int n);
+QString WidestDigits(int n);
 // The pixel width of text in a static text.
-int Dialog_TextWidth(const QString& text);
+int TextWidth(const QString& text);
 
 // The dialogs' colours.
-QColor Dialog_SkyBlue();
-QColor Dialog_Cream();
-QColor Dialog_Grey();
+QColor SkyBlueColour();
+QColor CreamColour();
+QColor GreyColour();

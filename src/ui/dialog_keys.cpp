@@ -39,24 +39,24 @@ class TDigitsOnly : public QValidator {
 
 }  // namespace
 
-void Dialog_NumberField(QLineEdit* e) {
-  if (!e || Dialog_IsNumberField(e)) return;
+void MakeNumberField(QLineEdit* e) {
+  if (!e || IsNumberField(e)) return;
   e->setValidator(new TDigitsOnly(e));
 }
 
-bool Dialog_IsNumberField(const QLineEdit* e) {
+bool IsNumberField(const QLineEdit* e) {
   return e && e->validator() && e->validator()->objectName() == QLatin1String("DigitsOnly");
 }
 
-bool Dialog_NotADigit(const QObject* target, const QKeyEvent* k) {
+bool NotADigit(const QObject* target, const QKeyEvent* k) {
   if (qobject_cast<const QAbstractButton*>(target)) return false;
   const QString s = k->text();
   if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
   return !(s.size() == 1 && IsDigit(s[0]));
 }
 
-bool Dialog_FormKeyPress(const QObject* target, const QKeyEvent* k, const std::function<void()>& next,
-                         const std::function<void()>& cancel) {
+bool NumberDialogKey(const QObject* target, const QKeyEvent* k, const std::function<void()>& next,
+                     const std::function<void()>& cancel) {
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -66,6 +66,6 @@ bool Dialog_FormKeyPress(const QObject* target, const QKeyEvent* k, const std::f
       cancel();
       return true;
     default:
-      return Dialog_NotADigit(target, k);
+      return NotADigit(target, k);
   }
 }

@@ -12,15 +12,15 @@ class QObject;
 // Makes e a number field: whatever the operator puts into it may bring digits only. A text the
 // program sets stays as set (a number right-aligned with blanks, a stored negative amount), and the
 // operator may still delete any of its characters. Call it once per field, at any time.
-void Dialog_NumberField(QLineEdit* e);
+void MakeNumberField(QLineEdit* e);
 // True when e was made a number field.
-bool Dialog_IsNumberField(const QLineEdit* e);
+bool IsNumberField(const QLineEdit* e);
 
 // True when the key must not reach target: a character other than a digit 0..9. Keys without a
 // character (backspace, arrows, function keys) pass, and every key to a button does (Space presses it).
-bool Dialog_NotADigit(const QObject* target, const QKeyEvent* k);
+bool NotADigit(const QObject* target, const QKeyEvent* k);
 
 // The number dialogs' keys, for the form's key filter: Enter runs next (the next field in tab
 // order), Esc runs cancel, a character other than a digit is dropped. True when the key is consumed.
-bool Dialog_FormKeyPress(const QObject* target, const QKeyEvent* k, const std::function<void()>& next,
-                         const std::function<void()>& cancel);
+bool NumberDialogKey(const QObject* target, const QKeyEvent* k, const std::function<void()>& next,
+                     const std::function<void()>& cancel);

@@ -18,7 +18,7 @@ constexpr std::int32_t cFundMax = 99999999;
 constexpr std::uint8_t cMxLNoLimit = 90;
 constexpr const char* cCRLF = "\r\n";
 
-int CurVI() { return GameTypeInPlay(*DG); }
+int CurrentGameType() { return GameTypeInPlay(*DG); }
 
 std::string Num(std::int32_t v) { return std::to_string(v); }
 
@@ -251,8 +251,8 @@ void ConfirmJ3Floor(int g) {
 
 }  // namespace
 
-void F1_LnMCoupling() {
-  TVIParam& T = DG->IgreTek[CurVI()];
+void CoupleCommonLine() {
+  TVIParam& T = DG->IgreTek[CurrentGameType()];
   const TVIParam& SL = DG->IgreTek[VI_SL];
   const std::uint8_t a = SL.MxL[Kat_LIN];
   T.MxL[Kat_LnM] = a;
@@ -267,8 +267,8 @@ void F1_LnMCoupling() {
   }
 }
 
-TF1Texts F1_ShownTexts() {
-  const int g = CurVI();
+TF1Texts NewRoundTexts() {
+  const int g = CurrentGameType();
   const TVIParam& T = DG->IgreTek[g];
   const TVIParam& B = DG->IgreBak[g];
   TF1Texts t;
@@ -313,17 +313,17 @@ TF1Texts F1_ShownTexts() {
 namespace {
 void SetGame(std::uint8_t& field, const char* logName, int pos) {
   if (pos < 0 || pos >= F1_GameListCount) return;
-  field = static_cast<std::uint8_t>(F1_GameAt(pos));
+  field = static_cast<std::uint8_t>(GameAtListPos(pos));
   DG->ImaPromene = 1;
   Log_Cmd(logName + Num(field));
 }
 }  // namespace
 
-void F1_SetVI(int pos) { SetGame(DG->KoloTek.VI, "VI = ", pos); }
-void F1_SetVI2(int pos) { SetGame(DG->KoloTek.VI2, "VI2 = ", pos); }
+void ChooseGame(int pos) { SetGame(DG->KoloTek.VI, "VI = ", pos); }
+void ChooseGame2(int pos) { SetGame(DG->KoloTek.VI2, "VI2 = ", pos); }
 
-void F1_StoreLimitAndGB(const TF1Texts& t) {
-  CFG.Limit_VI[CurVI()] = t.Limit >= "1" ? 1 : 0;
+void StoreLimitAndGB(const TF1Texts& t) {
+  CFG.Limit_VI[CurrentGameType()] = t.Limit >= "1" ? 1 : 0;
   std::int32_t v = 0;
   if (ByteHL_ValInRange(t.GBMxL, v, 36, 89)) {
     DG->IgreTek[6].MxL[Kat_BON] = static_cast<std::uint8_t>(v);
@@ -332,7 +332,7 @@ void F1_StoreLimitAndGB(const TF1Texts& t) {
 }
 
 bool F1_CheckAndStore(const TF1Texts& t) {
-  const int g = CurVI();
+  const int g = CurrentGameType();
   TVerdict c;
   THeld held;
   CheckFields(t, g, c, held);
@@ -349,9 +349,9 @@ bool F1_CheckAndStore(const TF1Texts& t) {
   return c.ok;
 }
 
-TF1Opening F1_Open() { return DG ? TF1Opening{DG->IgreTek, DG->IgreBak} : TF1Opening{}; }
+TF1Opening OpenNewRound() { return DG ? TF1Opening{DG->IgreTek, DG->IgreBak} : TF1Opening{}; }
 
-void F1_Cancel(const TF1Opening& opening) {
+void CancelNewRound(const TF1Opening& opening) {
   TDG& d = *DG;
   d.IgreTek = opening.Tek;
   // Fund in force = backup + the round's part + its gift: a confirmed change of the backup moves it.
@@ -359,7 +359,7 @@ void F1_Cancel(const TF1Opening& opening) {
     for (int k = Kat_LIN; k <= Kat_BIN; ++k) d.IgreTek[g].Fnd[k] += d.IgreBak[g].Fnd[k] - opening.Bak[g].Fnd[k];
 }
 
-void F1_Close() {
+void CloseNewRound() {
   CFG.ShowTablLast = 1;
   CFG.ShowLast = 0;
 }

@@ -17,23 +17,23 @@ struct TF1Texts {
 
 // The game lists hold game types 11 down to 0: position p stands for game type 11 - p.
 inline constexpr int F1_GameListCount = 12;
-inline int F1_GameAt(int pos) { return F1_GameListCount - 1 - pos; }
+inline int GameAtListPos(int pos) { return F1_GameListCount - 1 - pos; }
 
 // The common line settings of game type 12 coupled into the current game type, in the table in
 // force: with LN1b = 1 its line plays as LnM (LIN maximum ball, percent 0, fund 0).
-void F1_LnMCoupling();
+void CoupleCommonLine();
 // The edits' texts from the tables as they stand: rules from IgreTek, funds from IgreBak; the J1
 // to J3 maximum balls and funds stay empty while bSistem_CG is 0.
-TF1Texts F1_ShownTexts();
+TF1Texts NewRoundTexts();
 
 // A choice in the game lists at position pos (0..11), taking effect at once: "VI = " / "VI2 = ".
 // A position outside the lists changes nothing.
-void F1_SetVI(int pos);
-void F1_SetVI2(int pos);
+void ChooseGame(int pos);
+void ChooseGame2(int pos);
 
 // What "&DA" stores before the check and keeps when the check refuses: Limit ("1".."9" set the
 // limit of the game type, anything else clears it) and GB (36..89, else ignored).
-void F1_StoreLimitAndGB(const TF1Texts& t);
+void StoreLimitAndGB(const TF1Texts& t);
 // Checks every field against its range and stores what it accepts, names the first wrong field
 // in one box, then puts each fund change and the J3 floor raise to the operator; only confirmed
 // changes reach IgreBak, and only a fund written from its text counts as changed (one the check
@@ -48,11 +48,11 @@ struct TF1Opening {
   decltype(TDG::IgreBak) Bak{};
 };
 // Taken when the dialog opens, before it writes anything.
-TF1Opening F1_Open();
+TF1Opening OpenNewRound();
 // "&NE" and Esc: the table in force as it stood when the dialog opened (not the backup, which an
 // accepted F1 earlier in the round has left behind: its price and percentages stand with its
 // sales). A fund change confirmed into the backup while the dialog was open is kept in the fund in
 // force as well. The game choice stays.
-void F1_Cancel(const TF1Opening& opening);
+void CancelNewRound(const TF1Opening& opening);
 // Every close of the dialog: the table of the last round is shown next, the last round itself not.
-void F1_Close();
+void CloseNewRound();

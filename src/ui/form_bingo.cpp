@@ -79,7 +79,7 @@ TFormBingo::TFormBingo() {
   BuildLayout();
   BuildStatusBar();
   actions_.Build(menuBar(), this);
-  RankingView_Build(*this);
+  BuildRankingView(*this);
   BuildSerial();
   for (const TBubBinding& b : cBubBindings) {
     auto* box = C<QCheckBox>(b.box);
@@ -93,13 +93,13 @@ TFormBingo::TFormBingo() {
   mainTimer_->setObjectName("MainTimer");
   mainTimer_->setInterval(400);
   connect(mainTimer_, &QTimer::timeout, this, [this] { acSettings_MainTimer_OnTimerExecute(); });
-  kugEdit_->onEnter = [this] { KUG_EditEnter(); };
+  kugEdit_->onEnter = [this] { BallFieldEnter(); };
 
   // An exception in the creation steps is shown and the window still opens, as the platform does.
   try {
     FormCreate();
   } catch (const std::exception& e) {
-    Application_ShowException(e.what());
+    ShowException(e.what());
   }
   setWindowState(windowState() | Qt::WindowMaximized);
   kugEdit_->setFocus();
@@ -118,7 +118,7 @@ void TFormBingo::FormCreate() {
     try {
       AppEventsIdle();
     } catch (const std::exception& e) {
-      Application_ShowException(e.what());
+      ShowException(e.what());
     }
     inIdle = false;
   });
@@ -128,15 +128,15 @@ void TFormBingo::FormCreate() {
   uTableCIF_Ini(C("CIF_Panel"), [this](int ball) { CIF_PanelClick(ball); });
   cifNormal_ = C("CIF_Panel")->geometry();
   uTableTK3_Ini(C("Panel_TK3"));
-  uGameChk_SetShowTK(&uGraf_TK);
+  SetTicketShower(&uGraf_TK);
   // 3. to 5. "RUN ", the application start, the command core's start.
-  FormBingo_LogRun();
+  LogRun();
   AppBegin_Start();
   // An Audio.ini that cannot be written is shown; the start goes on with the built-in settings.
   try {
     AcCore_FormCreate();
   } catch (const std::exception& e) {
-    Application_ShowException(e.what());
+    ShowException(e.what());
   }
   // 6. to 8.
   mainTimer_->setInterval(nMainTimer_Interval);
@@ -144,7 +144,7 @@ void TFormBingo::FormCreate() {
   move(0, 0);
   ApplyLayout(CFG.bSistem_Show_CIF_Only == 1);
   // 9. to 15.
-  FormBingo_StartDay();
+  StartWindowDay();
   // 16. ComPortTimer.ini, ComPort.ini and the serial timer's interval; the first tick opens the port.
   acSettings_COMPort_Ini_ReadExecute();
 }
@@ -155,26 +155,26 @@ TFormBingo::~TFormBingo() {
   disconnect(idle_);
   qApp->removeEventFilter(this);
   try {
-    FormBingo_CalcPending();
+    CalcPending();
   } catch (const std::exception& e) {
-    Application_ShowException(e.what());
+    ShowException(e.what());
   }
   uTableCIF_Fin();
   uTableTK3_Fin();
-  uGameChk_SetShowTK(nullptr);
+  SetTicketShower(nullptr);
   try {
     uIzvlW_Fin();
     AppBegin_Stop();
     AcCore_FormDestroy();
   } catch (const std::exception& e) {
-    Application_ShowException(e.what());
+    ShowException(e.what());
   }
-  FormBingo_LogEnd();
+  LogEnd();
   FormBingo = nullptr;
 }
 
 void TFormBingo::closeEvent(QCloseEvent* e) {
-  if (FormBingo_CloseQuery()) {
+  if (AskDrumOnClose()) {
     e->accept();
   } else {
     e->ignore();
@@ -205,7 +205,7 @@ bool TFormBingo::FormKeyPress(QObject* target, QKeyEvent* k) {
     focusNextChild();
     return true;
   }
-  return Dialog_NotADigit(target, k);
+  return NotADigit(target, k);
 }
 
 void TFormBingo::AppEventsHint(const QString& hint) {
@@ -231,7 +231,7 @@ void TFormBingo::AppEventsIdle() {
   const plat::DateTime t = plat::Now();
   SetText(status_[7], plat::FromQt(Two(t.day) + "-" + Two(t.month) + "-" + Two(t.year % 100)));
   SetText(status_[8], plat::FromQt(Two(t.hour) + ":" + Two(t.minute) + ":" + Two(t.second)));
-  ComPort_Idle();
+  ShowSerialState();
   ActionListUpdate();
 }
 
@@ -243,9 +243,9 @@ void TFormBingo::ActionListUpdate() {
   check("acSettings_COMPort_Close", !comPort1_.IsOpen());
   check("acSettings_COMPort_Open", comPort1_.IsOpen());
   if (!DG) return;
-  for (const TMenuSwitch& s : MenuState_Switches()) check(s.action, s.checked());
-  for (const TMenuGroup& g : MenuState_Groups()) {
-    const int k = MenuState_Checked(g);
+  for (const TMenuSwitch& s : MenuSwitches()) check(s.action, s.checked());
+  for (const TMenuGroup& g : MenuGroups()) {
+    const int k = GroupMemberToCheck(g);
     if (k < 0) continue;
     for (int i = 0; i < static_cast<int>(g.members.size()); ++i) check(g.members[i], i == k);
   }
@@ -262,7 +262,7 @@ void TFormBingo::acFile_MainRefresh() {
     if (mns->toPlainText() != s) mns->setPlainText(s);
   }
   SetText(C<QLabel>("Label_INF_LOP"), IntToStr0(DG->BrLop));
-  MainRefresh_Values(*this);
+  RefreshAllValues(*this);
   if (kugEdit_->text() == "0") kugEdit_->clear();
   ApplyLayout(CFG.bSistem_Show_CIF_Only == 1);
   if (CFG.bSistem_Show_CIF_Only != 1) {
@@ -271,24 +271,24 @@ void TFormBingo::acFile_MainRefresh() {
     for (const char* n : {"Panel_SPY", "Panel_TK3", "Panel_Camera"})
       if (QWidget* w = C(n)) w->setVisible(CFG.Panel_SPY != 0);
   }
-  MainRefresh_Last(*this);
+  RefreshLastParts(*this);
 }
 
 void TFormBingo::acSettings_MainTimer_OnTimerExecute() {
   if (DG && DG->ImaPromene != 0) {
-    FormBingo_Calc();
+    CalcAndSave();
     acFile_MainRefresh();
     DG->ImaPromene = 0;
   }
-  SaveWarning_Update();  // also after the saves of a command, such as the end of a game
+  UpdateSaveWarning();  // also after the saves of a command, such as the end of a game
   acFile_MainRefresh_RL(*this);
   acFile_MainRefresh_ChkListDobTk(*this);
-  MainTimer_Advance();
+  AdvanceTick();
   acFile_MainRefresh_Color(*this);
   uTableCIF_PaintAll();
   if (CFG.Panel_SPY != 0) uTableTK3_Mark();
-  PlaySnd_Replay();  // after every repaint of the tick, the small tickets' marks included
-  MainTimer_NewDay();
+  ReplayPending();  // after every repaint of the tick, the small tickets' marks included
+  ClearNewDayFlag();
 }
 
 void TFormBingo::acSettings_MainTimer_EnableExecute() {
@@ -306,15 +306,15 @@ void TFormBingo::acSettings_MainTimer_IntervalExecute() {
   mainTimer_->setInterval(nMainTimer_Interval);
 }
 
-void TFormBingo::KUG_EditEnter() {
+void TFormBingo::BallFieldEnter() {
   const std::string t = plat::FromQt(kugEdit_->text().toUpper());
   const int n = upDown_->Position();
-  if (KUG_Enter(t, n) == TKugResult::Accepted) acFile_MainRefresh();
+  if (EnterBall(t, n) == TKugResult::Accepted) acFile_MainRefresh();
   kugEdit_->clear();
 }
 
 void TFormBingo::CIF_PanelClick(int ball) {
   kugEdit_->setText(QString::number(ball));
   kugEdit_->setFocus();
-  KUG_EditEnter();
+  BallFieldEnter();
 }

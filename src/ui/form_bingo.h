@@ -48,7 +48,7 @@ class TFormBingo : public QMainWindow {
   void acSettings_MainTimer_EnableExecute();
   void acSettings_MainTimer_IntervalExecute();
   void ActionListUpdate();                     // the menu's check marks
-  void KUG_EditEnter();                        // Enter in the ball field
+  void BallFieldEnter();                       // Enter in the ball field
   void CIF_PanelClick(int ball);               // a board button
 
   // The serial side (serial_form.cpp): the port, its timer and the commands that need them.
@@ -58,7 +58,7 @@ class TFormBingo : public QMainWindow {
   void ComPort1TxEmpty();
   void ComPort1Error();
   void acSettings_COMPortTimer_IntervalExecute();
-  void acSettings_COMPort_ChangeExecute(int open);  // the Close (0) / Open (1) pair
+  void OpenOrClosePort(int open);  // the Close (0) / Open (1) pair
   void acSettings_COMPort_SettingExecute();
   void acSettings_COMPort_Ini_ReadExecute();
   void acSettings_COMPort_Ini_SaveExecute();
@@ -79,7 +79,7 @@ class TFormBingo : public QMainWindow {
   void BuildStatusBar();
   bool FormKeyPress(QObject* target, QKeyEvent* k);
   void BuildSerial();   // the port's handlers, the serial timer, the submenu's hint
-  void ComPort_Idle();  // the port lamps and the status panels of the send cycle
+  void ShowSerialState();  // the port lamps and the status panels of the send cycle
 
   TActionList actions_;
   std::array<QLabel*, 17> status_{};
@@ -102,7 +102,7 @@ extern TFormBingo* FormBingo;
 
 // An action's execute handler that runs the window's handler M, while the window exists.
 template <void (TFormBingo::*M)()>
-void FormBingo_Execute() {
+void RunOnWindow() {
   if (FormBingo) (FormBingo->*M)();
 }
 

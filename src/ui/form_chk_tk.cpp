@@ -95,7 +95,7 @@ void TFormChkTK::BuildLayout() {
   grey.setColor(QPalette::Text, Qt::gray);
   list2_->setPalette(grey);
   edit1_ = Place(new QLineEdit(this), {"Edit1", 20, 240, 91, 24});
-  Dialog_NumberField(edit1_);
+  MakeNumberField(edit1_);
   Bold(edit1_);
   auto* chk = Place(new QPushButton("&PROVERI", this), {"cmdCHK", 20, 272, 91, 25});
   chk->setDefault(true);
@@ -179,14 +179,14 @@ bool TFormChkTK::FormKeyPress(QObject* obj, QKeyEvent* k) {
       cmdCLOSEClick();
       return true;
     default:
-      return Dialog_NotADigit(obj, k);
+      return NotADigit(obj, k);
   }
 }
 
 bool FormChkTK_TkAccept() {
   if (!DG || !BazaTik) return false;
   std::int32_t v = 0;
-  if (!ByteHL_ValInRange(FormChkTK_sTK, v, 1, TkBase_Count(DG->TkB))) return false;
+  if (!ByteHL_ValInRange(FormChkTK_sTK, v, 1, TicketCount(DG->TkB))) return false;
   BazaTik->TK = static_cast<std::uint16_t>(v);
   return true;
 }

@@ -77,7 +77,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-TFormF1::TFormF1(QWidget* parent) : QDialog(parent), opening_(F1_Open()) {
+TFormF1::TFormF1(QWidget* parent) : QDialog(parent), opening_(OpenNewRound()) {
   setObjectName("FormF1");
   setWindowTitle("NOVO KOLO");
   BuildLayout();
@@ -98,7 +98,7 @@ QLineEdit* TFormF1::Edit(const char* name) const { return C<QLineEdit>(name); }
 
 void TFormF1::BuildLayout() {
   const auto bind = [this](QLineEdit* e, TText text, int take) {
-    Dialog_NumberField(e);
+    MakeNumberField(e);
     bound_.push_back({e, text, take});
     return e;
   };
@@ -218,7 +218,7 @@ void TFormF1::Refresh_Values() {
   {
     const QSignalBlocker b0(vi_), b1(vi1_), b2(vi2_);
     for (int p = 0; p < F1_GameListCount; ++p) {
-      const QString name = plat::ToQt(VI_Name(F1_GameAt(p)));
+      const QString name = plat::ToQt(VI_Name(GameAtListPos(p)));
       if (vi_->count() <= p) {
         vi_->addItem(name);
         vi1_->addItem(name);
@@ -229,9 +229,9 @@ void TFormF1::Refresh_Values() {
         vi2_->setItemText(p, name);
       }
     }
-    vi_->setCurrentIndex(F1_GameAt(g));
-    vi1_->setCurrentRow(F1_GameAt(g));
-    vi2_->setCurrentIndex(F1_GameAt(DG->KoloTek.VI2));
+    vi_->setCurrentIndex(GameAtListPos(g));
+    vi1_->setCurrentRow(GameAtListPos(g));
+    vi2_->setCurrentIndex(GameAtListPos(DG->KoloTek.VI2));
   }
   for (const TRowSpec& r : cRows) {
     if (r.jackVI < 0) continue;
@@ -239,8 +239,8 @@ void TFormF1::Refresh_Values() {
     for (const char* col : {"MxL", "Prc", "FND"})
       C<QLabel>((std::string("Label") + r.key + col).c_str())->setText(shortName);
   }
-  F1_LnMCoupling();
-  const TF1Texts t = F1_ShownTexts();
+  CoupleCommonLine();
+  const TF1Texts t = NewRoundTexts();
   for (const TBound& b : bound_) b.edit->setText(plat::ToQt(t.*b.text));
   SwitchLn1Rows();
 }
@@ -252,14 +252,14 @@ TF1Texts TFormF1::Texts() const {
 }
 
 void TFormF1::ComboBoxVIChange(int pos) {
-  F1_SetVI(pos);
+  ChooseGame(pos);
   Refresh_Values();
 }
 
 void TFormF1::ComboBoxVI1Click(int pos) { ComboBoxVIChange(pos); }
 
 void TFormF1::ComboBoxVI2Change(int pos) {
-  F1_SetVI2(pos);
+  ChooseGame2(pos);
   Refresh_Values();
 }
 
@@ -292,17 +292,17 @@ void TFormF1::cmdLn1Click() {
 
 void TFormF1::cmdOKClick() {
   const TF1Texts t = Texts();
-  F1_StoreLimitAndGB(t);
+  StoreLimitAndGB(t);
   if (F1_CheckAndStore(t)) done(Accepted);
 }
 
 void TFormF1::cmdCancelClick() {
-  F1_Cancel(opening_);
+  CancelNewRound(opening_);
   done(Rejected);
 }
 
 void TFormF1::done(int r) {
-  F1_Close();
+  CloseNewRound();
   QDialog::done(r);
 }
 
@@ -322,14 +322,14 @@ bool TFormF1::eventFilter(QObject* obj, QEvent* e) {
     default:
       break;
   }
-  return Dialog_NotADigit(obj, k);  // letters, blanks and signs never arrive
+  return NotADigit(obj, k);  // letters, blanks and signs never arrive
 }
 
-void FormF1_CreateHidden() {
+void CreateHiddenNewRound() {
   if (!FormF1) FormF1 = new TFormF1();
 }
 
-void FormF1_FreeHidden() {
+void FreeHiddenNewRound() {
   delete FormF1;
   FormF1 = nullptr;
 }

@@ -67,8 +67,8 @@ class TFormF1 : public QDialog {
 // The instance the program block creates at start-up and never shows (its creation couples the
 // LnM settings of the game type current at start); nullptr while there is none.
 extern TFormF1* FormF1;
-void FormF1_CreateHidden();
-void FormF1_FreeHidden();
+void CreateHiddenNewRound();
+void FreeHiddenNewRound();
 
 // F1: a fresh dialog, shown modally and freed; when it is accepted the sales dialog follows, and
 // this returns once that has closed.

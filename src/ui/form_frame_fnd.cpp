@@ -51,14 +51,14 @@ TFormFrameFND::TFormFrameFND(QWidget* parent) : QFrame(parent), cells_(this) {
 
 void TFormFrameFND::RefreshDataValues() {
   Refresh_Colors();
-  cells_.SetTexts(FrameFND_Texts());
+  cells_.SetTexts(FundFrameTexts());
 }
 
-void TFormFrameFND::Refresh_Colors() { Refresh_Color(FrameFND_CurrentRow(), FrameFND_JackpotRow()); }
+void TFormFrameFND::Refresh_Colors() { Refresh_Color(FundFrameCurrentRow(), FundFrameJackpotRow()); }
 
 void TFormFrameFND::Refresh_Color(std::uint8_t currentRow, std::uint8_t jackpotRow) {
   for (QLabel* l : findChildren<QLabel*>()) {
     const int tag = l->property("Tag").toInt();
-    if (tag >= 1 && tag <= 12) TFrameCells::SetBack(l, RowBack(FrameFND_RowColour(tag, currentRow, jackpotRow)));
+    if (tag >= 1 && tag <= 12) TFrameCells::SetBack(l, RowBack(FundFrameRowColour(tag, currentRow, jackpotRow)));
   }
 }

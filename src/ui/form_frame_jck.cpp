@@ -23,7 +23,7 @@ TFormFrameJCK::TFormFrameJCK(QWidget* parent) : QFrame(parent), cells_(this) {
 }
 
 void TFormFrameJCK::RefreshDataValues() {
-  const auto values = FrameJCK_Values();
+  const auto values = JockerFrameValues();
   for (int k = 0; k < 3; ++k) {
     const TJckRowCells& r = FrameJCK_Rows[k];
     const TFrameJCKValues& v = values[k];

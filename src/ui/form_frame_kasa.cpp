@@ -50,4 +50,4 @@ TFormFrameKasa::TFormFrameKasa(QWidget* parent) : QFrame(parent), cells_(this) {
   }
 }
 
-void TFormFrameKasa::RefreshDataValues() { cells_.SetTexts(FrameKasa_Texts()); }
+void TFormFrameKasa::RefreshDataValues() { cells_.SetTexts(CashFrameTexts()); }

@@ -22,7 +22,7 @@ TFormFrameSUP::TFormFrameSUP(QWidget* parent) : QFrame(parent), cells_(this) {
 }
 
 void TFormFrameSUP::RefreshDataValues() {
-  const TFrameSUPValues v = FrameSUP_Values();
+  const TFrameSUPValues v = SuperFrameValues();
   if (v.shown) {
     // The ball-count cells are never given a text and stay as the last hide left them.
     for (const char* n : {FrameSUP_LinFnd, FrameSUP_BinFnd}) cells_.Get(n)->setVisible(true);

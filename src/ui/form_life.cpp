@@ -14,35 +14,35 @@
 #include "ui/program_run.h"
 #include "ui/save_warning.h"
 
-void FormBingo_LogRun() { Log_App(std::string("RUN ") + cApp_Title + " " + plat::ProgramPath(), true); }
+void LogRun() { Log_App(std::string("RUN ") + cApp_Title + " " + plat::ProgramPath(), true); }
 
-void FormBingo_LogEnd() { Log_App(std::string("END ") + cApp_Title, true); }
+void LogEnd() { Log_App(std::string("END ") + cApp_Title, true); }
 
-void FormBingo_StartDay() {
-  TkBase_LoadInPlay(DG->TkB);
+void StartWindowDay() {
+  LoadBaseInPlay(DG->TkB);
   Kolo_Sledece();
   Intervl_Refresh();
   RL_Make();
   uIzvlW_Ini();
   uKugW_Refresh();
   DG->ImaPromene = 1;
-  FormBingo_Calc();
+  CalcAndSave();
   DG->ImaPromene = 1;  // the first tick recalculates, saves and redraws again
   RL_Make();
 }
 
-void FormBingo_Calc() {
+void CalcAndSave() {
   AppMain_Calc();
-  SaveWarning_Update();
+  UpdateSaveWarning();
 }
 
-void FormBingo_CalcPending() {
+void CalcPending() {
   if (!DG || DG->ImaPromene == 0) return;
-  FormBingo_Calc();
+  CalcAndSave();
   DG->ImaPromene = 0;
 }
 
-bool FormBingo_CloseQuery() {
+bool AskDrumOnClose() {
   if (!MsgBox_YesNo("Izlazom iz programa iskljucuje se i BUBANJ?")) return false;
   BubTepor.AltN = 0;
   return MsgBox_YesNo("Da li je BUBANJ iskljucen?");

@@ -3,16 +3,16 @@
 #include <string>
 
 // "RUN " + title + " " + program path as a new block of the application log.
-void FormBingo_LogRun();
+void LogRun();
 // "END " + title as a new block.
-void FormBingo_LogEnd();
+void LogEnd();
 // The day part of the window's start: ticket-base file, next round, sales ranges, ranking list,
 // ball list, one recalculation with save (the refresh flag is left set), ranking list again.
-void FormBingo_StartDay();
+void StartWindowDay();
 // The full recalculation with save of the day file and CfgC2.cfg.
-void FormBingo_Calc();
+void CalcAndSave();
 // The shut-down's first step: a recalculation still pending (refresh flag set) runs with its save,
 // so a change of the last moments, or one made while the main timer was off, reaches its files.
-void FormBingo_CalcPending();
+void CalcPending();
 // The two drum questions; true when the window may close. A first yes switches the drum power off.
-bool FormBingo_CloseQuery();
+bool AskDrumOnClose();

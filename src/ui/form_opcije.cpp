@@ -27,10 +27,10 @@ TFormOpcijeJCK::TFormOpcijeJCK() : TDataDialog("FormOpcijeJCK", "JOCKER", 0, 0, 
     const char* text;
     int x, w;
   } cols[] = {{"RB", 8, 24},
-              {"Igra", 0, Dialog_TextWidth("REZERVNI") + 8},
-              {"LOP", 0, std::max(Dialog_EditWidth("-8"), Dialog_TextWidth("LOP"))},
-              {"FOND", 0, Dialog_EditWidth(Dialog_Digits(JCK_FndLen))},
-              {"Dozvola", 0, Dialog_TextWidth("REZERVNI") + 32}};
+              {"Igra", 0, TextWidth("REZERVNI") + 8},
+              {"LOP", 0, std::max(EditWidth("-8"), TextWidth("LOP"))},
+              {"FOND", 0, EditWidth(WidestDigits(JCK_FndLen))},
+              {"Dozvola", 0, TextWidth("REZERVNI") + 32}};
   for (int c = 1; c < 5; ++c) cols[c].x = cols[c - 1].x + cols[c - 1].w + 6;
   const int width = std::max(cols[4].x + cols[4].w + 8, 196);
   setFixedSize(width, 196);
@@ -56,7 +56,7 @@ TFormOpcijeJCK::TFormOpcijeJCK() : TDataDialog("FormOpcijeJCK", "JOCKER", 0, 0, 
 }
 
 void TFormOpcijeJCK::RefreshValues() {
-  OpcijeJCK_RecordToTexts(texts_);
+  JockerTexts(texts_);
   for (int k = 0; k < Jck_Cnt; ++k) {
     Show(lop_[k], texts_.Lop[k]);
     Show(fnd_[k], texts_.Fnd[k]);
@@ -66,8 +66,8 @@ void TFormOpcijeJCK::RefreshValues() {
 
 void TFormOpcijeJCK::cmdOKClick() {
   for (int k = 0; k < Jck_Cnt; ++k) {
-    texts_.Lop[k] = Opcije_Cut(plat::FromQt(lop_[k]->text()), JCK_LopLen);
-    texts_.Fnd[k] = Opcije_Cut(plat::FromQt(fnd_[k]->text()), JCK_FndLen);
+    texts_.Lop[k] = CutTo(plat::FromQt(lop_[k]->text()), JCK_LopLen);
+    texts_.Fnd[k] = CutTo(plat::FromQt(fnd_[k]->text()), JCK_FndLen);
     texts_.Doz[k] = doz_[k]->isChecked();
   }
   OpcijeJCK_CheckAndStore(texts_);  // a refused value drops the whole opening, without a message
@@ -80,7 +80,7 @@ TFormOpcijeSUP::TFormOpcijeSUP(const char* name, const char* caption, const TSup
   const int count = s.Hi - s.Lo + 1;
   const int groups = (count + rowsPerColumn - 1) / rowsPerColumn;
   constexpr int cRowH = 22;
-  const int editW = Dialog_EditWidth(Dialog_Digits(s.Len));
+  const int editW = EditWidth(WidestDigits(s.Len));
   const int cGroupW = 30 + editW + 12;
   const int width = std::max(196, 8 + groups * cGroupW);
   const int buttonsY = cRowY0 + rowsPerColumn * cRowH + 12;
@@ -110,13 +110,13 @@ TFormOpcijeSUP::TFormOpcijeSUP(const char* name, const char* caption, const TSup
 }
 
 void TFormOpcijeSUP::RefreshValues() {
-  OpcijeSUP_RecordToTexts(s_, texts_);
+  SuperPremiumTexts(s_, texts_);
   for (int n = s_.Lo; n <= s_.Hi; ++n) Show(edits_[n], texts_[n]);
 }
 
 void TFormOpcijeSUP::cmdOKClick() {
-  for (int n = s_.Lo; n <= s_.Hi; ++n) texts_[n] = Opcije_Cut(plat::FromQt(edits_[n]->text()), s_.Len);
-  OpcijeSUP_Store(s_, texts_);
+  for (int n = s_.Lo; n <= s_.Hi; ++n) texts_[n] = CutTo(plat::FromQt(edits_[n]->text()), s_.Len);
+  StoreSuperPremiums(s_, texts_);
   accept();
 }
 
@@ -128,7 +128,7 @@ TFormOpcijePrdvc::TFormOpcijePrdvc() : TDataDialog("FormOpcijePrdvc", "Imena pro
   Title("PRODAVCI", {8, 8, 180, 24});
   Text(Cell(0, 0), "RB", {8, cHeadY, 28, cCellH});
   Text(Cell(0, 1), "Prodavac", {40, cHeadY, 100, cCellH});
-  const int editW = std::min(Dialog_EditWidth(QString(Prdvc_Len, QChar('W'))), 148);
+  const int editW = std::min(EditWidth(QString(Prdvc_Len, QChar('W'))), 148);
   for (int i = 1; i <= 6; ++i) {
     const int y = cRowY0 + 26 * (i - 1);
     QLabel* rb = Text(Cell(i, 0), "&" + QString::number(i), {8, y, 28, cCellH});
@@ -142,17 +142,17 @@ TFormOpcijePrdvc::TFormOpcijePrdvc() : TDataDialog("FormOpcijePrdvc", "Imena pro
 }
 
 void TFormOpcijePrdvc::RefreshValues() {
-  OpcijePrdvc_RecordToTexts(texts_);
+  SellerNameTexts(texts_);
   for (int i = 0; i < 6; ++i) Show(edits_[i], texts_[i]);
 }
 
 void TFormOpcijePrdvc::cmdOKClick() {
-  for (int i = 0; i < 6; ++i) texts_[i] = Opcije_Cut(plat::FromQt(edits_[i]->text()), Prdvc_Len);
-  OpcijePrdvc_Store(texts_);
+  for (int i = 0; i < 6; ++i) texts_[i] = CutTo(plat::FromQt(edits_[i]->text()), Prdvc_Len);
+  StoreSellerNames(texts_);
   accept();
 }
 
-void FormOpcijeJCK_ShowModal() { Dialog_ShowModal<TFormOpcijeJCK>(); }
-void FormOpcijeSPL_ShowModal() { Dialog_ShowModal<TFormOpcijeSPL>(); }
-void FormOpcijeSPB_ShowModal() { Dialog_ShowModal<TFormOpcijeSPB>(); }
-void FormOpcijePrdvc_ShowModal() { Dialog_ShowModal<TFormOpcijePrdvc>(); }
+void FormOpcijeJCK_ShowModal() { ShowFreshModal<TFormOpcijeJCK>(); }
+void FormOpcijeSPL_ShowModal() { ShowFreshModal<TFormOpcijeSPL>(); }
+void FormOpcijeSPB_ShowModal() { ShowFreshModal<TFormOpcijeSPB>(); }
+void FormOpcijePrdvc_ShowModal() { ShowFreshModal<TFormOpcijePrdvc>(); }

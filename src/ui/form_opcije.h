@@ -29,7 +29,7 @@ class TFormOpcijeJCK : public TDataDialog {
 class TFormOpcijeSUP : public TDataDialog {
  public:
   void RefreshValues();
-  void cmdOKClick() override;  // OpcijeSUP_Store, then closes
+  void cmdOKClick() override;  // StoreSuperPremiums, then closes
   const TSupTexts& Texts() const { return texts_; }
 
  protected:
@@ -55,7 +55,7 @@ class TFormOpcijePrdvc : public TDataDialog {
  public:
   TFormOpcijePrdvc();
   void RefreshValues();
-  void cmdOKClick() override;  // OpcijePrdvc_Store, then closes
+  void cmdOKClick() override;  // StoreSellerNames, then closes
   const TPrdvcTexts& Texts() const { return texts_; }
 
  private:

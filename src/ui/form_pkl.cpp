@@ -73,7 +73,7 @@ void TFormPKL::BuildLayout() {
   QWidget* prev = ok;
   int y = cRowY0;
   for (const TPKLRow& r : cRows) {
-    auto* l = new QLabel(PKL_FieldName(r.kat), this);
+    auto* l = new QLabel(GiftFieldName(r.kat), this);
     l->setObjectName(r.label);
     l->setToolTip(r.hint);
     l->setGeometry(12, y, 72, 22);
@@ -83,7 +83,7 @@ void TFormPKL::BuildLayout() {
     e->setAlignment(Qt::AlignRight);
     e->setGeometry(92, y, 88, 22);
     e->installEventFilter(this);
-    Dialog_NumberField(e);
+    MakeNumberField(e);
     l->setBuddy(e);
     edits_[r.kat] = e;
     setTabOrder(prev, e);
@@ -94,7 +94,7 @@ void TFormPKL::BuildLayout() {
 }
 
 void TFormPKL::RefreshValues() {
-  PKL_RecordToTexts(texts_);
+  GiftTexts(texts_);
   for (const TPKLRow& r : cRows) {
     // A stored gift wider than the field (a negative one) is shown whole, never cut.
     edits_[r.kat]->setMaxLength(std::max<int>(PKL_EditLen, static_cast<int>(texts_[r.kat].size())));
@@ -122,7 +122,8 @@ bool TFormPKL::eventFilter(QObject* obj, QEvent* e) {
 // Enter moves on in tab order, Esc cancels, only digits and backspace reach a field. True when the
 // key is consumed.
 bool TFormPKL::FormKeyPress(QObject* target, QKeyEvent* k) {
-  return Dialog_FormKeyPress(target, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
+  return NumberDialogKey(
+      target, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
 }
 
 bool FormPKL_ShowModal() {
@@ -132,5 +133,5 @@ bool FormPKL_ShowModal() {
 
 void DBoxPKL_Execute() {
   if (!DG) return;
-  DBoxPKL_Finish(FormPKL_ShowModal());
+  FinishGifts(FormPKL_ShowModal());
 }

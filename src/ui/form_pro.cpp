@@ -129,13 +129,13 @@ void TFormPRO::BuildLayout() {
 
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
   for (const auto& col : {ser_, poc_, end_, bes_})
-    for (QLineEdit* e : col) Dialog_NumberField(e);
+    for (QLineEdit* e : col) MakeNumberField(e);
   for (const auto& col : {poc_, end_, bes_})
     for (QLineEdit* e : col) connect(e, &QLineEdit::textEdited, this, [this] { acRefresh_SumExecute(); });
 }
 
 void TFormPRO::Refresh_Values() {
-  texts_.Cena = PRO_Price();
+  texts_.Cena = SalesPrice();
   C<QLineEdit>("Label_7_1")->setText(Num(texts_.Cena));
   for (int s = 0; s < PRO_Sellers; ++s) {
     C<QLineEdit>(("Label_" + std::to_string(s + 1) + "_1").c_str())->setText(plat::ToQt(DG->Prodavci[s].str()));
@@ -144,7 +144,7 @@ void TFormPRO::Refresh_Values() {
     SetField(end_[s], texts_.End[s], 5);
     SetField(bes_[s], texts_.Bes[s], 2);
   }
-  const TPRORowCmd cmd = PRO_RowOf(PRO_RowCmd);
+  const TPRORowCmd cmd = RowCommandOf(PRO_RowCmd);
   row_ = cmd.Row;
   if (!cmd.Only) return;
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
@@ -164,7 +164,7 @@ void TFormPRO::acRefresh_DataExecute() {
 
 void TFormPRO::acRefresh_SumExecute() {
   acRefresh_DataExecute();
-  const TPROSums sums = PRO_Sums(texts_);
+  const TPROSums sums = SalesSums(texts_);
   C<QLineEdit>("Label_7_5")->setText(Num(sums.Zbir));
   for (int r = 1; r <= PRO_Sellers + 1; ++r) {
     const std::string n = std::to_string(r);
@@ -175,7 +175,7 @@ void TFormPRO::acRefresh_SumExecute() {
 
 void TFormPRO::cmdOKClick() {
   acRefresh_DataExecute();
-  if (PRO_Accept(texts_)) accept();
+  if (AcceptSales(texts_)) accept();
 }
 
 void TFormPRO::cmdCancelClick() { reject(); }
@@ -202,7 +202,8 @@ bool TFormPRO::eventFilter(QObject* obj, QEvent* e) {
 // Enter moves on in tab order, Esc cancels, only digits and backspace reach a field. True when the
 // key is consumed.
 bool TFormPRO::FormKeyPress(QObject* target, QKeyEvent* k) {
-  return Dialog_FormKeyPress(target, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
+  return NumberDialogKey(
+      target, k, [this] { focusNextChild(); }, [this] { cmdCancelClick(); });
 }
 
 void FormPRO_ShowModal() {

@@ -33,10 +33,10 @@ void Colour(QLineEdit* e, const QColor& c) {
 
 }  // namespace
 
-int FormSet_CellWidth(const TSetColumn& c) {
-  if (c.text != TSetText::Code) return std::max(Dialog_EditWidth(Dialog_Digits(c.width)), 20);
+int ColumnWidth(const TSetColumn& c) {
+  if (c.text != TSetText::Code) return std::max(EditWidth(WidestDigits(c.width)), 20);
   int w = 0;
-  for (int k = Kat_LIN; k <= Kat_BIN; ++k) w = std::max(w, Dialog_EditWidth(plat::ToQt(KatKod[k])));
+  for (int k = Kat_LIN; k <= Kat_BIN; ++k) w = std::max(w, EditWidth(plat::ToQt(KatKod[k])));
   return w;
 }
 
@@ -49,7 +49,7 @@ TFormSetRules::TFormSetRules(const TSetDialog& d) : TDataDialog(d.form, d.captio
   int right = d.width - cMargin;
   for (int c = Set_Cols - 1; c >= Set_EditCol0; --c) {
     const TSetColumn& col = d.Col(c);
-    w[c] = FormSet_CellWidth(col);
+    w[c] = ColumnWidth(col);
     x[c] = right - w[c];
     if (col.cell != TSetCell::Hidden && col.cell != TSetCell::HiddenOff) right = x[c] - 2;
     QLabel* h = Text(Cell(0, c), col.header, {x[c], RowY(0), w[c], cRowH});
@@ -72,7 +72,7 @@ TFormSetRules::TFormSetRules(const TSetDialog& d) : TDataDialog(d.form, d.captio
           e->hide();
           break;
         case TSetCell::Input:
-          Colour(e, Dialog_Cream());
+          Colour(e, CreamColour());
           break;
         case TSetCell::DisplayNoTab:
         case TSetCell::Blank:
@@ -80,7 +80,7 @@ TFormSetRules::TFormSetRules(const TSetDialog& d) : TDataDialog(d.form, d.captio
           [[fallthrough]];
         case TSetCell::Display:
           e->setReadOnly(true);
-          Colour(e, Dialog_Grey());
+          Colour(e, GreyColour());
           break;
       }
     }
@@ -95,7 +95,7 @@ TFormSetRules::TFormSetRules(const TSetDialog& d) : TDataDialog(d.form, d.captio
 }
 
 void TFormSetRules::RefreshValues() {
-  SetRules_RecordToTexts(d_, texts_);
+  RulesTexts(d_, texts_);
   for (int r = 1; r <= Set_Rows; ++r) {
     C<QLabel>(Cell(r, 1))->setText(plat::ToQt(texts_[r][1]));
     for (int c = Set_EditCol0; c < Set_Cols; ++c) edits_[r][c]->setText(plat::ToQt(texts_[r][c]));
@@ -107,17 +107,17 @@ void TFormSetRules::cmdOKClick() {
     for (int c = Set_EditCol0; c < Set_Cols; ++c)
       if (d_.Col(c).cell == TSetCell::Input)
         texts_[r][c] = plat::FromQt(edits_[r][c]->text()).substr(0, static_cast<std::size_t>(d_.Col(c).width));
-  const TSetStored s = SetRules_Store(d_, texts_);
+  const TSetStored s = StoreRules(d_, texts_);
   if (s.errRow != 0) {
-    MsgBox_WrongInput(SetRules_ErrorText(d_, s));
+    MsgBox_WrongInput(RulesErrorText(d_, s));
     edits_[s.errRow][s.errCol]->setFocus();
     return;
   }
   accept();
 }
 
-void FormSetSUP_ShowModal() { Dialog_ShowModal<TFormSetSUP>(); }
-void FormSetJP_ShowModal() { Dialog_ShowModal<TFormSetJP>(); }
-void FormSetFND_ShowModal() { Dialog_ShowModal<TFormSetFND>(); }
-void FormSetMxL_ShowModal() { Dialog_ShowModal<TFormSetMxL>(); }
-void FormSetAUT_ShowModal() { Dialog_ShowModal<TFormSetAUT>(); }
+void FormSetSUP_ShowModal() { ShowFreshModal<TFormSetSUP>(); }
+void FormSetJP_ShowModal() { ShowFreshModal<TFormSetJP>(); }
+void FormSetFND_ShowModal() { ShowFreshModal<TFormSetFND>(); }
+void FormSetMxL_ShowModal() { ShowFreshModal<TFormSetMxL>(); }
+void FormSetAUT_ShowModal() { ShowFreshModal<TFormSetAUT>(); }

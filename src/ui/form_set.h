@@ -53,4 +53,4 @@ void FormSetMxL_ShowModal();
 void FormSetAUT_ShowModal();
 
 // The pixel width of an edit column: its widest value whole.
-int FormSet_CellWidth(const TSetColumn& c);
+int ColumnWidth(const TSetColumn& c);

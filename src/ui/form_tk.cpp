@@ -70,7 +70,7 @@ TFormTK::TFormTK() {
   // one while the checks show it).
   TTkCard& card = view_->Card(1);
   const std::uint8_t* drawn = CFG.ShowLast != 0 && DG ? DG->IzvLast.begin() : KugIzv;
-  TkCard_Fill(card, t, drawn);
+  FillCard(card, t, drawn);
   view_->ShowTexts(1, HeaderText);
 
   // 5.

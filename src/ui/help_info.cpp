@@ -43,7 +43,7 @@ std::uint64_t MappedRegions() {
 
 }  // namespace
 
-THwOsVer uHwInfo_OsVer() {
+THwOsVer OsVersion() {
   THwOsVer v;
   utsname u{};
   if (uname(&u) != 0) return v;
@@ -56,7 +56,7 @@ THwOsVer uHwInfo_OsVer() {
   return v;
 }
 
-std::uint64_t uHwInfo_PhysMem() {
+std::uint64_t PhysicalMemory() {
   std::ifstream f("/proc/meminfo");
   for (std::string key; f >> key;) {
     std::uint64_t kb = 0;
@@ -89,9 +89,9 @@ std::string uHwInfo_WinStr(const THwOsVer& v) {
 }
 
 std::string uHwInfo_WinVer(const THwOsVer& v) { return uHwInfo_Platform(v) + "\r\n" + uHwInfo_WinStr(v); }
-std::string uHwInfo_WinVer() { return uHwInfo_WinVer(uHwInfo_OsVer()); }
+std::string uHwInfo_WinVer() { return uHwInfo_WinVer(OsVersion()); }
 
-std::string uFormAbout_SKUName() { return std::string(cAbout_Product) + " " + AcCore_GetVer(); }
+std::string ProductName() { return std::string(cAbout_Product) + " " + AcCore_GetVer(); }
 
 std::string uFormAbout_OSStr(const THwOsVer& v) {
   char buf[512];
@@ -120,7 +120,7 @@ void uFormAbout_Show() {
   FormAbout.setWindowTitle("About Bingo");
   FormAbout.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   auto* grid = new QGridLayout(&FormAbout);
-  auto* LbAppSKUName = new QLabel(plat::ToQt(uFormAbout_SKUName()));
+  auto* LbAppSKUName = new QLabel(plat::ToQt(ProductName()));
   LbAppSKUName->setObjectName("LbAppSKUName");
   QFont bold = LbAppSKUName->font();
   bold.setBold(true);
@@ -128,11 +128,11 @@ void uFormAbout_Show() {
   auto* BevelLine = new QFrame;
   BevelLine->setFrameShape(QFrame::HLine);
   BevelLine->setFrameShadow(QFrame::Sunken);
-  auto* LbOS = new QLabel(plat::ToQt(uFormAbout_OSStr(uHwInfo_OsVer())));
+  auto* LbOS = new QLabel(plat::ToQt(uFormAbout_OSStr(OsVersion())));
   LbOS->setObjectName("LbOS");
   auto* LbMemAvlb = new QLabel("Memory Available to Windows:");
   LbMemAvlb->setObjectName("LbMemAvlb");
-  auto* LbPhysMem = new QLabel(plat::ToQt(uFormAbout_MemStr(uHwInfo_PhysMem())));
+  auto* LbPhysMem = new QLabel(plat::ToQt(uFormAbout_MemStr(PhysicalMemory())));
   LbPhysMem->setObjectName("LbPhysMem");
   LbPhysMem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* cmdOK = new QPushButton("OK");

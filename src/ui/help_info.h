@@ -15,9 +15,9 @@ struct THwOsVer {
 
 // The running system: platform Other, version and build from the kernel release (uname), the
 // update text from the kernel's version string.
-THwOsVer uHwInfo_OsVer();
+THwOsVer OsVersion();
 // Total physical memory in bytes (/proc/meminfo); 0 when unknown.
-std::uint64_t uHwInfo_PhysMem();
+std::uint64_t PhysicalMemory();
 
 // "AllocMemCount: n\n\rAllocMemSize : n\n\r" with the allocator's figures.
 std::string uHwInfo_MemStr(std::uint64_t count, std::uint64_t size);
@@ -30,7 +30,7 @@ std::string uHwInfo_WinVer();
 
 // The About box's texts.
 inline constexpr const char* cAbout_Product = "Tivarro";
-std::string uFormAbout_SKUName();                      // "Tivarro 5.1.2-[180324]"
+std::string ProductName();                             // "Tivarro 5.1.2-[180324]"
 std::string uFormAbout_OSStr(const THwOsVer& v);       // "Windows NT 5.1 (Build 2600)"
 std::string uFormAbout_MemStr(std::uint64_t bytes);    // "524,288 KB"
 // Creates the About box, shows it modally and frees it.

@@ -35,35 +35,35 @@ constexpr const char* cMenuBubSila = "&Bubanj/Testiranje bubnja";
 constexpr int cGroupBubOffOn = 73;
 
 // The drum's flag commands give the keyboard back to the ball field.
-void acBub_Focus() {
+void FocusBallField() {
   if (FormBingo) FormBingo->KUG_Edit()->setFocus();
 }
 template <void (*Core)()>
-void acBub_Cmd() {
+void DrumCommandExecute() {
   Core();
-  acBub_Focus();
+  FocusBallField();
 }
 // Alt-N switched on and Alt-U with the flap raised again are followed by a synchronisation.
 template <void (*Core)(), std::uint8_t TBubTepor::*Flag, std::uint8_t From>
-void acBub_Cmd_Sync() {
+void DrumCommandSyncExecute() {
   const std::uint8_t before = BubTepor.*Flag;
   Core();
   if (before == From && BubTepor.*Flag != From && FormBingo) FormBingo->acBub_Cmd_AltSExecute();
-  acBub_Focus();
+  FocusBallField();
 }
 void acBub_OffOn_ChangeExecute(int v) {
   AcCore_Bub_OffOn_Change(v);
-  acBub_Focus();
+  FocusBallField();
 }
 void acBub_LOPExecute() {
-  acBub_Focus();
-  AcCore_Bub_LOP();
+  FocusBallField();
+  LogBallFieldFocus();
 }
 
 constexpr const char* cMenuPravila = "SetU&p/Pravila";
 constexpr int cGroupComPort = 99;  // the port's Close / Open pair
-void acSettings_COMPort_Change(int open) {
-  if (FormBingo) FormBingo->acSettings_COMPort_ChangeExecute(open);
+void PortOpenCloseExecute(int open) {
+  if (FormBingo) FormBingo->OpenOrClosePort(open);
 }
 
 // The day, round and game commands.
@@ -113,7 +113,7 @@ constexpr int cGroupCDC = 64;
 constexpr int cGroupZRZ = 66;
 // The switches that change which frames the window shows.
 template <void (*Core)()>
-void acOpcije_Show() {
+void ShowSwitchExecute() {
   Core();
   if (FormBingo) FormBingo->acFile_MainRefresh();
 }
@@ -126,7 +126,7 @@ const std::vector<TActionSpec>& ActionSpecs() {
 
       {"acDan_DGNew", "&Dan", "DAN &NOVI...", "", 0, 0, AcCore_Dan_DGNew},
       {"acDan_DGSaveFDD", "&Dan", "DAN &Save...", "Ctrl+F6", 0, 0, AcCore_Dan_DGSaveFDD},
-      {"acDan_DGOpen", "&Dan", "DAN &Open...", "", 0, 0, AcCore_Dan_DGOpen},
+      {"acDan_DGOpen", "&Dan", "DAN &Open...", "", 0, 0, OpenOldDayDialog},
       {"acDan_DGReport", "&Dan", "&Report...", "F6", 0, 0, AcCore_Dan_DGReport},
       {"acDan_DGReportEMail", "&Dan", "&E-Mail Report...", "", 0, 0, AcCore_Dan_DGReportEMail},
 
@@ -158,24 +158,25 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_BazaTk_TkB_2", cMenuTkB, "T&2000", "", 2, cGroupTkB},
       {"acOpcije_BazaTk_TkB_3", cMenuTkB, "T2&4192", "", 3, cGroupTkB},
       {"acOpcije_BazaTk_TkB_Change", "", "", "", 0, cGroupTkB},
-      {"acOpcije_SUPFND_LIN", cMenuSupFnd, "SUPER &LINIJA...", "", 0, 0, AcCore_Opt_SUPFND_LIN},
-      {"acOpcije_SUPFND_BIN", cMenuSupFnd, "SUPER &BINGO...", "", 0, 0, AcCore_Opt_SUPFND_BIN},
+      {"acOpcije_SUPFND_LIN", cMenuSupFnd, "SUPER &LINIJA...", "", 0, 0, ShowSuperLinePremiums},
+      {"acOpcije_SUPFND_BIN", cMenuSupFnd, "SUPER &BINGO...", "", 0, 0, ShowSuperBingoPremiums},
       {"acOpcije_SUPFND_PKL", cMenuSupFnd, "&Poklon...", "F5", 0, 0, AcCore_SUPFND_PKL},
 
-      {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0,
-       FormBingo_Execute<&TFormBingo::acBub_Cmd_AltSExecute>, true},
+      {"acBub_Cmd_AltS", cMenuBub, "&Sinhronizacija", "F7", 0, 0, RunOnWindow<&TFormBingo::acBub_Cmd_AltSExecute>,
+       true},
       {"acBub_LOP", "&Bubanj", "&Lopta...", "F3", 0, 0, acBub_LOPExecute},
       {"acBub_Cmd_AltN", cMenuBub, "&Napajanje", "Ctrl+N", 1, 0,
-       acBub_Cmd_Sync<AcCore_Bub_Cmd_AltN, &TBubTepor::AltN, 0>, true},
+       DrumCommandSyncExecute<AcCore_Bub_Cmd_AltN, &TBubTepor::AltN, 0>, true},
       {"acBub_Cmd_AltU", cMenuBub, "&Upustanje klapne", "Ctrl+U", 2, 0,
-       acBub_Cmd_Sync<AcCore_Bub_Cmd_AltU, &TBubTepor::AltU, 1>, true},
+       DrumCommandSyncExecute<AcCore_Bub_Cmd_AltU, &TBubTepor::AltU, 1>, true},
       {"acBub_Cmd_AltI", cMenuBub, "&Ispustanje loptice", "Ctrl+I", 3, 0,
-       FormBingo_Execute<&TFormBingo::acBub_Cmd_AltIExecute>, true},
-      {"acBub_Cmd_AltK", cMenuBub, "&Korekcija loptice", "Ctrl+K", 4, 0, acBub_Cmd<AcCore_Bub_Cmd_AltK>, true},
-      {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, acBub_Cmd<AcCore_Bub_Cmd_AltG>,
+       RunOnWindow<&TFormBingo::acBub_Cmd_AltIExecute>, true},
+      {"acBub_Cmd_AltK", cMenuBub, "&Korekcija loptice", "Ctrl+K", 4, 0, DrumCommandExecute<AcCore_Bub_Cmd_AltK>, true},
+      {"acBub_Cmd_AltG", cMenuBub, "&Graficka provera tiketa", "Ctrl+G", 5, 0, DrumCommandExecute<AcCore_Bub_Cmd_AltG>,
        true},
-      {"acBub_Cmd_AltR", cMenuBub, "&Rotacija gnezda", "Ctrl+R", 6, 0, acBub_Cmd<AcCore_Bub_Cmd_AltR>, true},
-      {"acBub_Cmd_AltV", cMenuBub, "&Video signal (DVD)", "Ctrl+V", 7, 0, acBub_Cmd<AcCore_Bub_Cmd_AltV>, true},
+      {"acBub_Cmd_AltR", cMenuBub, "&Rotacija gnezda", "Ctrl+R", 6, 0, DrumCommandExecute<AcCore_Bub_Cmd_AltR>, true},
+      {"acBub_Cmd_AltV", cMenuBub, "&Video signal (DVD)", "Ctrl+V", 7, 0, DrumCommandExecute<AcCore_Bub_Cmd_AltV>,
+       true},
       {"acBub_OffOn_bOffOn", cMenuBubOffOn, "Turbina uvek ukljucena", "", 1, cGroupBubOffOn},
       {"acBub_OffOn_bOffOff", cMenuBubOffOn, "Turbina se iskljucuje", "", 0, cGroupBubOffOn},
       {"acBub_OffOn_Change", "", "", "", 0, cGroupBubOffOn},
@@ -196,8 +197,7 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acAudio_Podesi_bBroj", cMenuPodesi, "B&roj", "", 0, 0, AcCore_Audio_Podesi_bBroj, true},
       {"acAudio_Podesi_bDuplo", cMenuPodesi, "&Duplo", "", 0, 0, AcCore_Audio_Podesi_bDuplo, true},
       {"acAudio_Podesi_bPauza", cMenuPodesi, "&Pauza", "", 0, 0, AcCore_Audio_Podesi_bPauza, true},
-      {"acAudio_Podesi_PauzaInterval", cMenuPodesi, "Pauza &interval...", "", 0, 0,
-       AcCore_Audio_Podesi_PauzaInterval},
+      {"acAudio_Podesi_PauzaInterval", cMenuPodesi, "Pauza &interval...", "", 0, 0, AcCore_Audio_Podesi_PauzaInterval},
       {"acAudio_Podesi_bLin1", cMenuPodesi, "&Linija", "", 0, 0, AcCore_Audio_Podesi_bLin1, true},
       {"acAudio_Podesi_bLin2", cMenuPodesi, "Linija &2", "", 0, 0, AcCore_Audio_Podesi_bLin2, true},
       {"acAudio_Podesi_bLin3", cMenuPodesi, "&Bingo", "", 0, 0, AcCore_Audio_Podesi_bLin3, true},
@@ -216,42 +216,38 @@ const std::vector<TActionSpec>& ActionSpecs() {
       // A group of its own, so a plain switch: a one-member radio group could never be cleared.
       {"acAudio_Test", "&Audio", "TEST &Non stop", "", 0, 0, AcCore_Audio_Test, true},
 
-      {"acOpcije_SUPFND_Limit_Lin", cMenuSupLimit, "Limit &LIN...", "", 0, 0, AcCore_Opt_Limit_Lin},
-      {"acOpcije_SUPFND_Limit_Bin", cMenuSupLimit, "Limit &BIN...", "", 0, 0, AcCore_Opt_Limit_Bin},
-      {"acOpcije_SUPFND_Limit_SPL", cMenuSupLimit, "Limit SUP LI&N...", "", 0, 0, AcCore_Opt_Limit_SPL},
-      {"acOpcije_SUPFND_Limit_SPB", cMenuSupLimit, "Limit &SUP BIN...", "", 0, 0, AcCore_Opt_Limit_SPB},
-      {"acOpcije_SUPFND_JCKR", cMenuSupFnd, "&JOCKER...", "", 0, 0, AcCore_Opt_SUPFND_JCKR},
-      {"acOpcije_PrikazINFOTBL_bInfoTBL", cMenuInfoTbl, "INFO &Tabla", "Ctrl+T", 0, 0, AcCore_Opt_InfoTBL, true},
-      {"acOpcije_PrikazINFOTBL_bInfoZadrzi", cMenuInfoTbl, "INFO &Zadrzi", "Ctrl+Z", 0, 0, AcCore_Opt_InfoZadrzi,
+      {"acOpcije_SUPFND_Limit_Lin", cMenuSupLimit, "Limit &LIN...", "", 0, 0, AskLineLimit},
+      {"acOpcije_SUPFND_Limit_Bin", cMenuSupLimit, "Limit &BIN...", "", 0, 0, AskBingoLimit},
+      {"acOpcije_SUPFND_Limit_SPL", cMenuSupLimit, "Limit SUP LI&N...", "", 0, 0, AskSuperLineFloor},
+      {"acOpcije_SUPFND_Limit_SPB", cMenuSupLimit, "Limit &SUP BIN...", "", 0, 0, AskSuperBingoFloor},
+      {"acOpcije_SUPFND_JCKR", cMenuSupFnd, "&JOCKER...", "", 0, 0, ShowJockerPrizes},
+      {"acOpcije_PrikazINFOTBL_bInfoTBL", cMenuInfoTbl, "INFO &Tabla", "Ctrl+T", 0, 0, ToggleLastRoundBoard, true},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrzi", cMenuInfoTbl, "INFO &Zadrzi", "Ctrl+Z", 0, 0, ToggleHoldBoard, true},
+      {"acOpcije_PrikazINFOTBL_bInfoZadrziLop0", cMenuInfoTbl, "INFO Zadrzi LOP &0", "", 0, 0, ToggleHoldBallsZero,
        true},
-      {"acOpcije_PrikazINFOTBL_bInfoZadrziLop0", cMenuInfoTbl, "INFO Zadrzi LOP &0", "", 0, 0,
-       AcCore_Opt_InfoZadrziLop0, true},
-      {"acOpcije_PrikazINFOTBL_bHide_Cen", cMenuInfoTbl, "INFO CEN Hide", "", 0, 0, AcCore_Opt_Hide_Cen, true},
-      {"acOpcije_PrikazINFOTBL_bHide_Pro", cMenuInfoTbl, "INFO PRO Hide", "", 0, 0, AcCore_Opt_Hide_Pro, true},
-      {"acOpcije_PrikazINFOTBL_bFxPro", cMenuInfoTbl, "INFO &FX PRO Hide", "", 0, 0, AcCore_Opt_FxPro, true},
-      {"acOpcije_PrikazINFOTBL_bInfoLastJP", cMenuInfoTbl, "INFO Last &JP", "", 0, 0, AcCore_Opt_InfoLastJP, true},
-      {"acOpcije_PrikazINFOTBL_bInfoSupLIN", cMenuInfoTbl, "INFO SUP &LIN", "", 0, 0, AcCore_Opt_InfoSupLIN, true},
-      {"acOpcije_PrikazINFOTBL_bInfoSupBIN", cMenuInfoTbl, "INFO SUP &BIN", "", 0, 0, AcCore_Opt_InfoSupBIN, true},
-      {"acOpcije_PrikazINFOTBL_bInfoJPoba", cMenuInfoTbl, "INFO JP &OBA 39 35", "", 0, 0, AcCore_Opt_InfoJPoba, true},
-      {"acOpcije_PrikazINFOTBL_InfoRLT", cMenuInfoTbl, "Prikaz &RL Tiketa", "", 0, 0, AcCore_Opt_InfoRLT},
-      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", cMenuInfoTbl, "Prikaz RL TK One", "Ctrl+W", 0, 0,
-       AcCore_Opt_InfoRLT_Tk_One},
+      {"acOpcije_PrikazINFOTBL_bHide_Cen", cMenuInfoTbl, "INFO CEN Hide", "", 0, 0, ToggleHidePrice, true},
+      {"acOpcije_PrikazINFOTBL_bHide_Pro", cMenuInfoTbl, "INFO PRO Hide", "", 0, 0, ToggleHideSales, true},
+      {"acOpcije_PrikazINFOTBL_bFxPro", cMenuInfoTbl, "INFO &FX PRO Hide", "", 0, 0, ToggleProHide, true},
+      {"acOpcije_PrikazINFOTBL_bInfoLastJP", cMenuInfoTbl, "INFO Last &JP", "", 0, 0, ToggleLastJackpot, true},
+      {"acOpcije_PrikazINFOTBL_bInfoSupLIN", cMenuInfoTbl, "INFO SUP &LIN", "", 0, 0, ToggleSuperLineSum, true},
+      {"acOpcije_PrikazINFOTBL_bInfoSupBIN", cMenuInfoTbl, "INFO SUP &BIN", "", 0, 0, ToggleSuperBingoSum, true},
+      {"acOpcije_PrikazINFOTBL_bInfoJPoba", cMenuInfoTbl, "INFO JP &OBA 39 35", "", 0, 0, ToggleBothSuperBingo, true},
+      {"acOpcije_PrikazINFOTBL_InfoRLT", cMenuInfoTbl, "Prikaz &RL Tiketa", "", 0, 0, AskRankingFromBall},
+      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", cMenuInfoTbl, "Prikaz RL TK One", "Ctrl+W", 0, 0, AskRankingOneTicket},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_RLM", cMenuInfoTbl, "Show RLT Maska", "", 0, 0,
-       acOpcije_Show<AcCore_Opt_InfoTbl_RLM>, true},
+       ShowSwitchExecute<ToggleRankingMask>, true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", cMenuInfoTbl, "Show FND VI Maska", "Ctrl+Q", 0, 0,
-       acOpcije_Show<AcCore_Opt_InfoTbl_SPY>, true},
-      {"acOpcije_PrikazINFOTBL_bInfoTbl_SUM", cMenuInfoTbl, "Show SUM", "", 0, 0, acOpcije_Show<AcCore_Opt_InfoTbl_SUM>,
+       ShowSwitchExecute<ToggleSpyPanel>, true},
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_SUM", cMenuInfoTbl, "Show SUM", "", 0, 0, ShowSwitchExecute<ToggleCashFrame>,
        true},
-      {"acOpcije_PrikazINFOTBL_bInfoTbl_Sum2", cMenuInfoTbl, "Show SUM 2", "", 0, 0,
-       acOpcije_Show<AcCore_Opt_InfoTbl_Sum2>, true},
-      {"acOpcije_PrikazINFOTBL_bInfoTblTest", cMenuInfoTbl, "TE&ST TABLI", "", 0, 0, AcCore_Opt_InfoTblTest, true},
-      {"acOpcije_PrikazINFOGRAF_Grafika_Traje", cMenuGrafika, "&Trajanje...", "", 0, 0, AcCore_Opt_Grafika_Traje},
-      {"acOpcije_PrikazINFOGRAF_Grafika_Blink", cMenuGrafika, "&Blinkanje...", "", 0, 0, AcCore_Opt_Grafika_Blink},
-      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk", cMenuGrafika, "&AUTO PROVERA", "", 0, 0, AcCore_Opt_Grafika_AutoChk,
+      {"acOpcije_PrikazINFOTBL_bInfoTbl_Sum2", cMenuInfoTbl, "Show SUM 2", "", 0, 0, ShowSwitchExecute<ToggleSumFields>,
        true},
-      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", cMenuGrafika, "AUTO PROVERA &2", "", 0, 0,
-       AcCore_Opt_Grafika_AutoChk2, true},
-      {"acOpcije_PrikazINFOGRAF_ProdavciImena", cMenuInfoGraf, "&Prodavci...", "", 0, 0, AcCore_Opt_ProdavciImena},
+      {"acOpcije_PrikazINFOTBL_bInfoTblTest", cMenuInfoTbl, "TE&ST TABLI", "", 0, 0, AskBoardTest, true},
+      {"acOpcije_PrikazINFOGRAF_Grafika_Traje", cMenuGrafika, "&Trajanje...", "", 0, 0, AskCheckDuration},
+      {"acOpcije_PrikazINFOGRAF_Grafika_Blink", cMenuGrafika, "&Blinkanje...", "", 0, 0, AskCheckBlinkTicks},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk", cMenuGrafika, "&AUTO PROVERA", "", 0, 0, ToggleAutoCheck, true},
+      {"acOpcije_PrikazINFOGRAF_Grafika_AutoChk2", cMenuGrafika, "AUTO PROVERA &2", "", 0, 0, ToggleAutoCheck2, true},
+      {"acOpcije_PrikazINFOGRAF_ProdavciImena", cMenuInfoGraf, "&Prodavci...", "", 0, 0, ShowSellerNames},
 
       {"acOpcije_Sistem_Protokol_0", cMenuProtokol, "KORV", "", 0, cGroupProtokol},
       {"acOpcije_Sistem_Protokol_1", cMenuProtokol, "UXA", "", 1, cGroupProtokol},
@@ -264,9 +260,9 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_Sistem_Protokol_8", cMenuProtokol, "FELUN", "", 8, cGroupProtokol},
       {"acOpcije_Sistem_Protokol_9", cMenuProtokol, "CG", "", 9, cGroupProtokol},
       {"acOpcije_Sistem_Protokol_Change", "", "", "", 0, cGroupProtokol},
-      {"acOpcije_Sistem_Protokol_Bub2", cMenuProtokol2, "Bubanj 2", "", 0, 0, AcCore_Opt_Bub2, true},
-      {"acOpcije_Sistem_Protokol_Bub2C", cMenuProtokol2, "Bubanj 2C", "", 0, 0, AcCore_Opt_Bub2C, true},
-      {"acOpcije_Sistem_Protokol_Batch", cMenuProtokol2, "Batch", "", 0, 0, AcCore_Opt_Batch, true},
+      {"acOpcije_Sistem_Protokol_Bub2", cMenuProtokol2, "Bubanj 2", "", 0, 0, ToggleDrum2, true},
+      {"acOpcije_Sistem_Protokol_Bub2C", cMenuProtokol2, "Bubanj 2C", "", 0, 0, ToggleDrum2C, true},
+      {"acOpcije_Sistem_Protokol_Batch", cMenuProtokol2, "Batch", "", 0, 0, ToggleBatch, true},
       {"acOpcije_Sistem_Sys_Blink_0", cMenuBlink, "KORV", "", 0, cGroupBlink},
       {"acOpcije_Sistem_Sys_Blink_1", cMenuBlink, "TR Ovnik", "", 1, cGroupBlink},
       {"acOpcije_Sistem_Sys_Blink_2", cMenuBlink, "OR Pelsa", "", 2, cGroupBlink},
@@ -283,10 +279,10 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_Sistem_VIInames_VII_0", cMenuVII, "Vrsta igara 0", "", 0, cGroupVII},
       {"acOpcije_Sistem_VIInames_VII_1", cMenuVII, "Vrsta igara 1", "", 1, cGroupVII},
       // Plain switches: their one-member groups could never be cleared.
-      {"acOpcije_Sistem_J3", cMenuSistem, "J3", "", 0, 0, AcCore_Opt_J3, true},
-      {"acOpcije_Sistem_J3neSup", cMenuSistem, "J3 ne SUP", "", 0, 0, AcCore_Opt_J3neSup, true},
-      {"acOpcije_Sistem_CG", cMenuSistem, "Sistem pravila &CG", "", 0, 0, AcCore_Opt_Sistem_CG, true},
-      {"acOpcije_Sistem_CIF_Only", cMenuSistem, "Sistem SAMO CIFARSKA", "Ctrl+Alt+C", 0, 0, AcCore_Opt_CIF_Only,
+      {"acOpcije_Sistem_J3", cMenuSistem, "J3", "", 0, 0, ToggleJ3, true},
+      {"acOpcije_Sistem_J3neSup", cMenuSistem, "J3 ne SUP", "", 0, 0, ToggleJ3NotSuper, true},
+      {"acOpcije_Sistem_CG", cMenuSistem, "Sistem pravila &CG", "", 0, 0, ToggleRulesCG, true},
+      {"acOpcije_Sistem_CIF_Only", cMenuSistem, "Sistem SAMO CIFARSKA", "Ctrl+Alt+C", 0, 0, ToggleNumbersBoardOnly,
        true},
 
       {"acCena_TkTbUnos_0", cMenuTkTbUnos, "&Tiket", "", 0, cGroupTkTbUnos},
@@ -303,8 +299,8 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acCena_DecCif_CDC_1", cMenuCDC, "&1 Decimalna cifra", "", 1, cGroupCDC},
       {"acCena_DecCif_CDC_2", cMenuCDC, "&2 Decimalne cifra", "", 2, cGroupCDC},
       {"acCena_DecCif_CDC_Change", "", "", "", 0, cGroupCDC},
-      {"acCena_bEuro", "&Cena", "&Euro Cent", "", 0, 0, AcCore_Opt_Euro, true},
-      {"acCena_b25cent", "&Cena", "Zaokruzi na 25 centi", "", 0, 0, AcCore_Opt_25cent, true},
+      {"acCena_bEuro", "&Cena", "&Euro Cent", "", 0, 0, ToggleEuroCent, true},
+      {"acCena_b25cent", "&Cena", "Zaokruzi na 25 centi", "", 0, 0, ToggleCent25, true},
       {"acCena_ZRZ_Fnd_0", cMenuZRZ, "&0 Decimalna cifra Fond", "", 0, cGroupZRZ},
       {"acCena_ZRZ_Fnd_1", cMenuZRZ, "&1 Decimalna cifra Fond", "", 1, cGroupZRZ},
       {"acCena_ZRZ_Fnd_2", cMenuZRZ, "&2 Decimalna cifra Fond", "", 2, cGroupZRZ},
@@ -317,9 +313,9 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acSettings_MainTimer_Interval", "Se&ttings/Main Timer", "Main Timer Interval...", "", 0, 0,
        acSettings_MainTimer_Interval},
 
-      {"acSettings_COMPortTimer_Enable", cMenuComPort, "COM Port Timer Enable", "", 0, 0, ComPort_Timer_Enable, true},
+      {"acSettings_COMPortTimer_Enable", cMenuComPort, "COM Port Timer Enable", "", 0, 0, ToggleSending, true},
       {"acSettings_COMPortTimer_Interval", cMenuComPort, "COM Port Timer Interval...", "", 0, 0,
-       FormBingo_Execute<&TFormBingo::acSettings_COMPortTimer_IntervalExecute>},
+       RunOnWindow<&TFormBingo::acSettings_COMPortTimer_IntervalExecute>},
       {"acSettings_COMPortTimer_Async", cMenuComPort, "COM Port Timer Write Async", "", 0, 0, ComPort_Timer_Async,
        true},
       {"acSettings_COMPortTimer_LogFull", cMenuComPort, "COM Port Timer Log Full", "", 0, 0, ComPort_Timer_LogFull,
@@ -328,11 +324,11 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acSettings_COMPort_Close", cMenuComPort, "COM Port Driver Close", "", 0, cGroupComPort},
       {"acSettings_COMPort_Open", cMenuComPort, "COM Port Driver Open", "", 1, cGroupComPort},
       {"acSettings_COMPort_Setting", cMenuComPort, "COM Port Driver Settings...", "", 0, 0,
-       FormBingo_Execute<&TFormBingo::acSettings_COMPort_SettingExecute>},
+       RunOnWindow<&TFormBingo::acSettings_COMPort_SettingExecute>},
       {"acSettings_COMPort_Ini_Read", cMenuComPort, "COM Port Driver INI Read", "", 0, 0,
-       FormBingo_Execute<&TFormBingo::acSettings_COMPort_Ini_ReadExecute>},
+       RunOnWindow<&TFormBingo::acSettings_COMPort_Ini_ReadExecute>},
       {"acSettings_COMPort_Ini_Save", cMenuComPort, "COM Port Driver INI Save", "", 0, 0,
-       FormBingo_Execute<&TFormBingo::acSettings_COMPort_Ini_SaveExecute>},
+       RunOnWindow<&TFormBingo::acSettings_COMPort_Ini_SaveExecute>},
 
       // The menu item's own caption; the action's is "Server PC Turn Off".
       {"acConsole_TurnOffServerPC", "Kon&zole", "Turn Off Server", "", 0, 0, AcCore_Console_TurnOffServerPC},
@@ -362,20 +358,20 @@ const std::vector<TActionGroupSpec>& ActionGroupSpecs() {
   static const std::vector<TActionGroupSpec> groups = {
       {cGroupVI, 12, AcCore_VI_Change},
       {cGroupTkB, 4, acOpcije_BazaTk_TkB_ChangeExecute},
-      {cGroupComPort, 2, acSettings_COMPort_Change},
+      {cGroupComPort, 2, PortOpenCloseExecute},
       {cGroupGlas, 5, AcCore_Audio_Glas_Change},
       {cGroupSoundType, 5, AcCore_Audio_SoundType_Change},
       {cGroupSoundApp, 4, AcCore_Audio_SoundApp_Change},
       {cGroupBubOffOn, 2, acBub_OffOn_ChangeExecute},
-      {cGroupProtokol, 10, AcCore_Opt_Protokol_Change},
-      {cGroupBlink, 10, AcCore_Opt_Sys_Blink_Change},
-      {cGroupBingoTombola, 2, AcCore_Opt_BingoTombola_Change},
-      {cGroupVII, 2, AcCore_Opt_VII_Change},
-      {cGroupTkTbUnos, 2, AcCore_Opt_TkTbUnos_Change},
-      {cGroupTkTb, 2, AcCore_Opt_TkTb_Change},
-      {cGroupDeli, 3, AcCore_Opt_Deli_Change},
-      {cGroupCDC, 3, AcCore_Opt_CDC_Change},
-      {cGroupZRZ, 3, AcCore_Opt_ZRZ_Fnd_Change},
+      {cGroupProtokol, 10, SetBoardProtocol},
+      {cGroupBlink, 10, SetBlinkSystem},
+      {cGroupBingoTombola, 2, SetBingoTombola},
+      {cGroupVII, 2, SetGameNamesKind},
+      {cGroupTkTbUnos, 2, SetSalesEntryUnit},
+      {cGroupTkTb, 2, SetPriceUnit},
+      {cGroupDeli, 3, SetPriceDecimals},
+      {cGroupCDC, 3, SetBoardDecimalDigit},
+      {cGroupZRZ, 3, SetFundDecimals},
   };
   return groups;
 }

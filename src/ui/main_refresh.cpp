@@ -27,34 +27,34 @@ std::string Shown(std::int32_t v) { return std::to_string(v); }
 
 void InfoPanel(const TFormBingo& f) {
   const TKolo& k = DG->KoloTek;
-  MainRefresh_Text(f, "Label_INF_CEN", IntToStr0(Frm_Game().Cen));
-  MainRefresh_Text(f, "Label_INF_LIN", IntToStr0(k.Ispl[Kat_LIN]));
-  MainRefresh_Text(f, "Label_INF_LN2", IntToStr0(k.Ispl[Kat_LN2]));
-  MainRefresh_Text(f, "Label_INF_BIN", IntToStr0(k.Ispl[Kat_BIN]));
+  SetComponentText(f, "Label_INF_CEN", IntToStr0(FrameGame().Cen));
+  SetComponentText(f, "Label_INF_LIN", IntToStr0(k.Ispl[Kat_LIN]));
+  SetComponentText(f, "Label_INF_LN2", IntToStr0(k.Ispl[Kat_LN2]));
+  SetComponentText(f, "Label_INF_BIN", IntToStr0(k.Ispl[Kat_BIN]));
   const int m = INF_MxL_Calc();
   const bool mxl = m > 5 && m < 90 && m >= DG->BrLop;
-  MainRefresh_Text(f, "Label_INF_BON", mxl ? IntToStr0(INF_BON_Calc()) : "");
-  MainRefresh_Text(f, "Label_INF_MxL", mxl ? IntToStr0(m) : "");
-  MainRefresh_Text(f, "Label_INF_PRO", Shown(k.Kat[Kat_PRO] - k.Kat[Kat_BES]));
+  SetComponentText(f, "Label_INF_BON", mxl ? IntToStr0(INF_BON_Calc()) : "");
+  SetComponentText(f, "Label_INF_MxL", mxl ? IntToStr0(m) : "");
+  SetComponentText(f, "Label_INF_PRO", Shown(k.Kat[Kat_PRO] - k.Kat[Kat_BES]));
 }
 
 void SalesPanel(const TFormBingo& f) {
   const TPROBlok& p = DG->KoloTek.ProBlok;
   std::int32_t bes = 0, sold = 0, paid = 0;
   for (int i = 0; i < 6; ++i) {
-    MainRefresh_Text(f, MainRefresh_Name("EditProSer", i + 1), IntToStr0(p.Ser[i]));
-    MainRefresh_Text(f, MainRefresh_Name("EditProPoc", i + 1), IntToStr0(p.Poc[i]));
-    MainRefresh_Text(f, MainRefresh_Name("EditProEnd", i + 1), IntToStr0(p.End[i]));
-    MainRefresh_Text(f, MainRefresh_Name("EditProBes", i + 1), IntToStr0(p.Bes[i]));
-    MainRefresh_Text(f, MainRefresh_Name("LabelProSold", i + 1), IntToStr0(p.Sold[i]));
-    MainRefresh_Text(f, MainRefresh_Name("LabelProUpl", i + 1), IntToStr0(MainRefresh_Upl(p.Sold[i] - p.Bes[i])));
+    SetComponentText(f, NumberedName("EditProSer", i + 1), IntToStr0(p.Ser[i]));
+    SetComponentText(f, NumberedName("EditProPoc", i + 1), IntToStr0(p.Poc[i]));
+    SetComponentText(f, NumberedName("EditProEnd", i + 1), IntToStr0(p.End[i]));
+    SetComponentText(f, NumberedName("EditProBes", i + 1), IntToStr0(p.Bes[i]));
+    SetComponentText(f, NumberedName("LabelProSold", i + 1), IntToStr0(p.Sold[i]));
+    SetComponentText(f, NumberedName("LabelProUpl", i + 1), IntToStr0(SalesPaid(p.Sold[i] - p.Bes[i])));
     bes += p.Bes[i];
     sold += p.Sold[i];
     paid += p.Sold[i] - p.Bes[i];
   }
-  MainRefresh_Text(f, "LabelProBesSum", IntToStr0(bes));
-  MainRefresh_Text(f, "LabelProSoldSum", IntToStr0(sold));
-  MainRefresh_Text(f, "LabelProUplSum", IntToStr0(MainRefresh_Upl(paid)));
+  SetComponentText(f, "LabelProBesSum", IntToStr0(bes));
+  SetComponentText(f, "LabelProSoldSum", IntToStr0(sold));
+  SetComponentText(f, "LabelProUplSum", IntToStr0(SalesPaid(paid)));
 }
 
 // Display slots of the fund rows 1..6; slot 4 is not shown.
@@ -71,18 +71,18 @@ void GameNames(const TFormBingo& f) {
   for (int r = 1; r <= 6; ++r) {
     const int g = VI_FindSlot(cFundSlots[r - 1]);
     const TVIParam& t = DG->IgreTek[g];
-    MainRefresh_Text(f, MainRefresh_Name("FND", r, "_Label"), VI_Name(g));
-    MainRefresh_Text(f, MainRefresh_Name("EditFond", r), IntToStr0(t.Fnd[Kat_BON]));
-    MainRefresh_Text(f, MainRefresh_Name("EditMx", r), IntToStr0(t.MxL[Kat_BON]));
+    SetComponentText(f, NumberedName("FND", r, "_Label"), VI_Name(g));
+    SetComponentText(f, NumberedName("EditFond", r), IntToStr0(t.Fnd[Kat_BON]));
+    SetComponentText(f, NumberedName("EditMx", r), IntToStr0(t.MxL[Kat_BON]));
   }
-  MainRefresh_Text(f, "Label_VI_Title", VI_Name(DG->KoloTek.VI));
+  SetComponentText(f, "Label_VI_Title", VI_Name(DG->KoloTek.VI));
 }
 
 void Waiting(const TFormBingo& f) {
   const std::int32_t rows[3][2] = {{DG->CntLin, DG->MinLin}, {DG->CntLn2, DG->MinLn2}, {DG->CntBin, DG->MinBin}};
   for (int i = 0; i < 3; ++i) {
-    MainRefresh_Text(f, MainRefresh_Name("LabelWaitLin", i + 1, "Cnt"), Shown(rows[i][0]));
-    MainRefresh_Text(f, MainRefresh_Name("LabelWaitLin", i + 1, "Min"), Shown(rows[i][1]));
+    SetComponentText(f, NumberedName("LabelWaitLin", i + 1, "Cnt"), Shown(rows[i][0]));
+    SetComponentText(f, NumberedName("LabelWaitLin", i + 1, "Min"), Shown(rows[i][1]));
   }
 }
 
@@ -103,9 +103,9 @@ void WinnersPanel(const TFormBingo& f, const TKolo& k, const char* rowSuffix, co
   for (const TDobColumn& c : cDobColumns) {
     const int n = k.DobCnt[c.faza].CntAuto;
     for (int r = 1; r <= 5; ++r)
-      MainRefresh_Text(f, MainRefresh_Name(c.rows, r, rowSuffix), r <= n ? IntToStr0(k.Dob[c.faza].Auto[r]) : "");
-    MainRefresh_Text(f, std::string(c.lop) + sumSuffix, IntToStr0(k.DobLop[c.faza]));
-    MainRefresh_Text(f, std::string(c.fnd) + sumSuffix, IntToStr0(k.Ispl[c.ispl]));
+      SetComponentText(f, NumberedName(c.rows, r, rowSuffix), r <= n ? IntToStr0(k.Dob[c.faza].Auto[r]) : "");
+    SetComponentText(f, std::string(c.lop) + sumSuffix, IntToStr0(k.DobLop[c.faza]));
+    SetComponentText(f, std::string(c.fnd) + sumSuffix, IntToStr0(k.Ispl[c.ispl]));
   }
 }
 
@@ -116,11 +116,9 @@ constexpr const char* cSum2Labels[11] = {"LblFNDFondSum", "LblFNDJuceSum", "LblF
 
 }  // namespace
 
-std::string MainRefresh_Name(const char* prefix, int i, const char* suffix) {
-  return prefix + std::to_string(i) + suffix;
-}
+std::string NumberedName(const char* prefix, int i, const char* suffix) { return prefix + std::to_string(i) + suffix; }
 
-void MainRefresh_Text(const TFormBingo& f, const std::string& name, const std::string& text) {
+void SetComponentText(const TFormBingo& f, const std::string& name, const std::string& text) {
   QWidget* w = f.C(name.c_str());
   const QString s = plat::ToQt(text);
   if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -132,13 +130,13 @@ void MainRefresh_Text(const TFormBingo& f, const std::string& name, const std::s
   }
 }
 
-std::int32_t MainRefresh_Upl(std::int32_t tickets) {
-  const TVIParam& g = Frm_Game();
+std::int32_t SalesPaid(std::int32_t tickets) {
+  const TVIParam& g = FrameGame();
   const std::int32_t k = g.TkTb == 1 ? CenCalc_TkPoTbl(DG->TkB) : 1;
   return tickets * g.Cen / k;
 }
 
-void MainRefresh_Values(TFormBingo& f) {
+void RefreshAllValues(TFormBingo& f) {
   if (!DG) return;
   InfoPanel(f);
   SalesPanel(f);
@@ -147,8 +145,8 @@ void MainRefresh_Values(TFormBingo& f) {
   Waiting(f);
   WinnersPanel(f, DG->KoloTek, "", "MG");
   WinnersPanel(f, DG->KoloLast, "LG", "LG");
-  MainRefresh_Text(f, "LblFND_JPTd", Shown(CFG.JPTd));
-  MainRefresh_Text(f, "LblFND_JPT", Shown(CFG.JPT));
+  SetComponentText(f, "LblFND_JPTd", Shown(CFG.JPTd));
+  SetComponentText(f, "LblFND_JPT", Shown(CFG.JPT));
   if (QAction* a = f.ActionList().Action("acBub_Cmd_AltR")) a->setEnabled(DG->BrLop == 0);
   // The embedded frames, from the day sums and additions of the last recalculation.
   f.Form_Frame_Kasa()->RefreshDataValues();
@@ -157,7 +155,7 @@ void MainRefresh_Values(TFormBingo& f) {
   f.Form_Frame_JCK()->RefreshDataValues();
 }
 
-void MainRefresh_Last(TFormBingo& f) {
+void RefreshLastParts(TFormBingo& f) {
   for (const char* name : cSum2Labels)
     if (QWidget* w = f.C(name)) w->setVisible(CFG.Info_Sum2 != 0);
   acFile_MainRefresh_ChkListDobTk(f);

@@ -7,18 +7,18 @@
 class TFormBingo;
 
 // The text of the label, edit or button called name; nothing when the window has none.
-void MainRefresh_Text(const TFormBingo& f, const std::string& name, const std::string& text);
+void SetComponentText(const TFormBingo& f, const std::string& name, const std::string& text);
 
 // A numbered component's name: prefix, i, suffix ("EditProSer" 3 -> "EditProSer3").
-std::string MainRefresh_Name(const char* prefix, int i, const char* suffix = "");
+std::string NumberedName(const char* prefix, int i, const char* suffix = "");
 
 // Every value of the refresh from the information board to the rotation command, the ranking
 // table included, then the four money frames, in the window's order.
-void MainRefresh_Values(TFormBingo& f);
+void RefreshAllValues(TFormBingo& f);
 // After the layout rule: the sum labels of the embedded frames, the winners' checklist and the
 // winner texts.
-void MainRefresh_Last(TFormBingo& f);
+void RefreshLastParts(TFormBingo& f);
 
 // What tickets sold less free tickets pay at the current game's price; a price per board is
 // divided by the tickets of a board of the base in play. Truncated.
-std::int32_t MainRefresh_Upl(std::int32_t tickets);
+std::int32_t SalesPaid(std::int32_t tickets);

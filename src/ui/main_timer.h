@@ -2,6 +2,6 @@
 #pragma once
 
 // nMainTimer_Tick := (tick + 1) mod 1000; Blink := the tick is even.
-void MainTimer_Advance();
+void AdvanceTick();
 // The day is under way from round 2, or in round 1 after its first ball: the new-day flag goes.
-void MainTimer_NewDay();
+void ClearNewDayFlag();

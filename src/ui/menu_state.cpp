@@ -26,7 +26,7 @@ const TVIParam& CurrentGame() { return DG->IgreTek[GameTypeInPlay(*DG)]; }
 
 }  // namespace
 
-const std::vector<TMenuSwitch>& MenuState_Switches() {
+const std::vector<TMenuSwitch>& MenuSwitches() {
   static const std::vector<TMenuSwitch> s = {
       {"acOpcije_PrikazINFOTBL_bInfoTBL", [] { return CFG.ShowTablLast != 0; }},
       {"acOpcije_PrikazINFOTBL_bInfoZadrzi", [] { return CFG.ShowLast != 0; }},
@@ -71,7 +71,7 @@ const std::vector<TMenuSwitch>& MenuState_Switches() {
   return s;
 }
 
-const std::vector<TMenuGroup>& MenuState_Groups() {
+const std::vector<TMenuGroup>& MenuGroups() {
   static const std::vector<TMenuGroup> g = {
       {Members("acVI_", 12, 2), [] { return 11 - DG->KoloTek.VI; }},
       {Members("acOpcije_BazaTk_TkB_", 4), [] { return int{DG->TkB}; }},
@@ -93,7 +93,7 @@ const std::vector<TMenuGroup>& MenuState_Groups() {
   return g;
 }
 
-int MenuState_Checked(const TMenuGroup& g) {
+int GroupMemberToCheck(const TMenuGroup& g) {
   const int v = g.value();
   return v >= 0 && v < static_cast<int>(g.members.size()) ? v : -1;
 }

@@ -14,8 +14,8 @@ struct TMenuGroup {
   int (*value)();                    // a value outside 0..size-1 leaves the group as it is
 };
 
-const std::vector<TMenuSwitch>& MenuState_Switches();
-const std::vector<TMenuGroup>& MenuState_Groups();
+const std::vector<TMenuSwitch>& MenuSwitches();
+const std::vector<TMenuGroup>& MenuGroups();
 
 // The member of group g to check, or -1 when the group stays as it is.
-int MenuState_Checked(const TMenuGroup& g);
+int GroupMemberToCheck(const TMenuGroup& g);

@@ -101,14 +101,14 @@ const std::array<TKasaRow, FrameKasa_RowCnt> FrameKasa_Rows = {{
     {nullptr, nullptr, nullptr, "LblKasaSumSUM"},
 }};
 
-bool FrameKasa_NeverFilled(const char* cell) {
+bool CashCellNeverFilled(const char* cell) {
   return std::any_of(std::begin(cNeverFilled), std::end(cNeverFilled),
                      [cell](const char* n) { return std::strcmp(n, cell) == 0; });
 }
 
 std::int32_t FrameKasa_SumKLB() { return Narrow(Bases01(Kat_KLB)); }
 
-TFrameTexts FrameKasa_Texts() {
+TFrameTexts CashFrameTexts() {
   const TKolo& t = DG->KoloTek;
   const TKolo& l = DG->KoloLast;
   TFrameTexts out;
@@ -154,7 +154,7 @@ const std::array<TFndColumn, FrameFND_ColCnt> FrameFND_Columns = {{
     {"SPP", "LblFNDSPP", "LblFNDSPPSum", false},
 }};
 
-TFrameTexts FrameFND_Texts() {
+TFrameTexts FundFrameTexts() {
   TFrameTexts out;
   out.reserve(FrameFND_Rows * FrameFND_ColCnt + 6);
   const auto cell = [](int col, int row) { return FrameFND_Columns[col].cell + std::to_string(row); };
@@ -183,17 +183,17 @@ TFrameTexts FrameFND_Texts() {
   return out;
 }
 
-std::uint8_t FrameFND_CurrentRow() { return static_cast<std::uint8_t>(12 - DG->KoloTek.VI); }
+std::uint8_t FundFrameCurrentRow() { return static_cast<std::uint8_t>(12 - DG->KoloTek.VI); }
 
-std::uint8_t FrameFND_JackpotRow() { return J3_Aktivan() ? 12 - VI_J3 : 0; }
+std::uint8_t FundFrameJackpotRow() { return J3_Aktivan() ? 12 - VI_J3 : 0; }
 
-TFndRowColour FrameFND_RowColour(int row, std::uint8_t currentRow, std::uint8_t jackpotRow) {
+TFndRowColour FundFrameRowColour(int row, std::uint8_t currentRow, std::uint8_t jackpotRow) {
   if (row == currentRow) return TFndRowColour::Current;
   if (jackpotRow > 0 && row == jackpotRow) return TFndRowColour::Jackpot;
   return TFndRowColour::Plain;
 }
 
-TFrameSUPValues FrameSUP_Values() {
+TFrameSUPValues SuperFrameValues() {
   const TKolo& t = DG->KoloTek;
   const std::uint8_t s = GameOf(t.VI).SUP;
   if (s == 0 || t.Kat[Kat_BIN] < CFG.SPB.Limit_SPB_Fnd_Mn) return {false, {}, {}};
@@ -207,7 +207,7 @@ const std::array<TJckRowCells, 3> FrameJCK_Rows = {{
     {"LblJCK_Title3", "91", "LblJCK_FND3", "LblJCK_MxL3"},
 }};
 
-std::array<TFrameJCKValues, 3> FrameJCK_Values() {
+std::array<TFrameJCKValues, 3> JockerFrameValues() {
   std::array<TFrameJCKValues, 3> out;
   for (int k = 0; k < Jck_Cnt; ++k) {
     out[k].shown = DG->JckDoz[k] != 0;

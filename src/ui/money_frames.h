@@ -27,12 +27,12 @@ struct TKasaRow {
 inline constexpr int FrameKasa_RowCnt = 18;
 extern const std::array<TKasaRow, FrameKasa_RowCnt> FrameKasa_Rows;
 // Cells that exist but are never given a text.
-bool FrameKasa_NeverFilled(const char* cell);
+bool CashCellNeverFilled(const char* cell);
 
 // The club's parts of the day in ticket bases 0 and 1.
 std::int32_t FrameKasa_SumKLB();
 // Every filled cell, empty for 0.
-TFrameTexts FrameKasa_Texts();
+TFrameTexts CashFrameTexts();
 
 // ---- Fund frame TFormFrameFND: rows 0..12 show game types 12..0, then the sum row ----
 
@@ -49,13 +49,13 @@ inline constexpr int FrameFND_ColCnt = 9;
 extern const std::array<TFndColumn, FrameFND_ColCnt> FrameFND_Columns;
 
 // Every row and sum cell, empty for 0.
-TFrameTexts FrameFND_Texts();
+TFrameTexts FundFrameTexts();
 
 // The row colouring: the current game type's row, else J3's row while J3 is in play, else plain.
 enum class TFndRowColour { Plain, Current, Jackpot };
-std::uint8_t FrameFND_CurrentRow();  // 12 - the current game type, as a byte
-std::uint8_t FrameFND_JackpotRow();  // 3 (game type 9) while J3 is in play, else 0
-TFndRowColour FrameFND_RowColour(int row, std::uint8_t currentRow, std::uint8_t jackpotRow);
+std::uint8_t FundFrameCurrentRow();  // 12 - the current game type, as a byte
+std::uint8_t FundFrameJackpotRow();  // 3 (game type 9) while J3 is in play, else 0
+TFndRowColour FundFrameRowColour(int row, std::uint8_t currentRow, std::uint8_t jackpotRow);
 
 // ---- Super-premium frame TFormFrameSUP ----
 
@@ -70,7 +70,7 @@ struct TFrameSUPValues {
   std::string lin;
   std::string bin;
 };
-TFrameSUPValues FrameSUP_Values();
+TFrameSUPValues SuperFrameValues();
 
 // ---- Jocker frame TFormFrameJCK: rows 1..3 for the jockers "JOCKER", "REZERVNI", "91" ----
 
@@ -88,4 +88,4 @@ struct TFrameJCKValues {
   std::string fnd;
   std::string lop;
 };
-std::array<TFrameJCKValues, 3> FrameJCK_Values();
+std::array<TFrameJCKValues, 3> JockerFrameValues();

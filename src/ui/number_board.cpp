@@ -70,11 +70,11 @@ void uTableCIF_Ini(QWidget* panel, std::function<void(int)> onClick) {
     }
   }
   uTableCIF_Clear();
-  uKugW_SetBoard(&gMarks);
+  SetBallBoard(&gMarks);
 }
 
 void uTableCIF_Fin() {
-  uKugW_SetBoard(nullptr);
+  SetBallBoard(nullptr);
   for (auto*& b : gBtn) {
     delete b;
     b = nullptr;

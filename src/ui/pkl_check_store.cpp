@@ -10,12 +10,12 @@ constexpr const char* cRefused = "POGRESAN UNOS\r\n";
 
 }  // namespace
 
-const char* PKL_FieldName(int kat) {
+const char* GiftFieldName(int kat) {
   static const RangeArray<const char*, Kat_LIN, Kat_BIN> names = {{"LINIJA", "LnM", "LIN2", "BONUS", "BINGO"}};
   return names[kat];
 }
 
-void PKL_RecordToTexts(TPKLTexts& t) {
+void GiftTexts(TPKLTexts& t) {
   const TPKL& p = DG->Pkl[DG->Kolo];
   for (int k = Kat_LIN; k < Kat_BIN; ++k) t[k] = std::to_string(p[k]);
   t[Kat_BIN] = std::to_string(DG->BinGift[DG->Kolo]);
@@ -26,7 +26,7 @@ bool DBoxPKL_Validate(const TPKLTexts& t) {
   TPKL v{};
   for (int k = Kat_LIN; k <= Kat_BIN; ++k) {
     if (!ByteHL_ValInRange(t[k], v[k], -PKL_Max, PKL_Max)) {
-      MsgBox_Info(std::string(cRefused) + PKL_FieldName(k));
+      MsgBox_Info(std::string(cRefused) + GiftFieldName(k));
       return false;
     }
   }
@@ -37,7 +37,7 @@ bool DBoxPKL_Validate(const TPKLTexts& t) {
   return true;
 }
 
-void DBoxPKL_Finish(bool accepted) {
+void FinishGifts(bool accepted) {
   // A cancel leaves the rules in force alone: they may hold what F1 set for the running round.
   if (accepted) DG->ImaPromene = 1;
 }

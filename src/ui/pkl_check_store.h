@@ -17,10 +17,10 @@ inline constexpr int PKL_EditLen = 6;
 using TPKLTexts = RangeArray<std::string, Kat_LIN, Kat_BIN>;
 
 // The caption of a category's field, which a refused check names ("LnM" has no field).
-const char* PKL_FieldName(int kat);
+const char* GiftFieldName(int kat);
 
 // DBoxPKL_Show's fill: Pkl[Kolo][5..8] and BinGift[Kolo] as decimal texts.
-void PKL_RecordToTexts(TPKLTexts& t);
+void GiftTexts(TPKLTexts& t);
 
 // DBoxPKL_Validate: every text must be a whole number within -PKL_Max..PKL_Max. All five are
 // stored (LIN..BON into Pkl[Kolo], BIN into BinGift[Kolo]) and true is answered only when all pass;
@@ -29,4 +29,4 @@ bool DBoxPKL_Validate(const TPKLTexts& t);
 
 // The dialog's outcome: accepted sets the refresh flag (the recalculation adds the gifts to the
 // funds in force); cancelled changes nothing.
-void DBoxPKL_Finish(bool accepted);
+void FinishGifts(bool accepted);

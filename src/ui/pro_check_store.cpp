@@ -26,8 +26,8 @@ TRowText WithDefaults(const TPROTexts& t, int s) {
 }
 
 // A typed "OD:" or "DO:" number as a ticket number, and a stored ticket number as shown.
-std::int32_t AsTicket(std::int32_t typed) { return PRO_BoardEntry() ? (typed - 1) * PRO_TkPoTbl() + 1 : typed; }
-std::int32_t AsShown(std::int32_t ticket) { return PRO_BoardEntry() ? ticket / PRO_TkPoTbl() + 1 : ticket; }
+std::int32_t AsTicket(std::int32_t typed) { return SalesInBoards() ? (typed - 1) * SalesTicketsPerBoard() + 1 : typed; }
+std::int32_t AsShown(std::int32_t ticket) { return SalesInBoards() ? ticket / SalesTicketsPerBoard() + 1 : ticket; }
 
 // The texts as typed hold digits only; anything else counts as 0 in the running sums.
 std::int32_t Typed(const std::string& s) {
@@ -38,7 +38,7 @@ std::int32_t Typed(const std::string& s) {
 // Money of a count of paid tickets: per ticket, or per board of K tickets.
 std::int32_t Uplata(std::int32_t prodato, std::int32_t cena) {
   const TVIParam* g = DG->KoloTek.VI < VI_Cnt ? &DG->IgreTek[DG->KoloTek.VI] : nullptr;
-  const std::int64_t d = g && g->TkTb == 1 ? PRO_TkPoTbl() : 1;
+  const std::int64_t d = g && g->TkTb == 1 ? SalesTicketsPerBoard() : 1;
   return static_cast<std::int32_t>(static_cast<std::int64_t>(prodato) * cena / d);
 }
 
@@ -54,7 +54,7 @@ struct TRefusal {
 
 }  // namespace
 
-TPRORowCmd PRO_RowOf(const std::string& cmd) {
+TPRORowCmd RowCommandOf(const std::string& cmd) {
   TPRORowCmd r;
   if (cmd.size() != 2 || (cmd[0] != '*' && cmd[0] != '+')) return r;
   const int d = cmd[1] >= '0' && cmd[1] <= '9' ? cmd[1] - '0' : 0;
@@ -63,13 +63,13 @@ TPRORowCmd PRO_RowOf(const std::string& cmd) {
   return r;
 }
 
-std::int32_t PRO_TkCnt() { return TkBase_Count(DG->TkB); }
+std::int32_t BaseTicketCount() { return TicketCount(DG->TkB); }
 
-std::uint8_t PRO_TkPoTbl() { return CenCalc_TkPoTbl(DG->TkB); }
+std::uint8_t SalesTicketsPerBoard() { return CenCalc_TkPoTbl(DG->TkB); }
 
-bool PRO_BoardEntry() { return CFG.BingoTombola == 1 && CFG.TkTbUnos == 1; }
+bool SalesInBoards() { return CFG.BingoTombola == 1 && CFG.TkTbUnos == 1; }
 
-std::int32_t PRO_Price() { return DG->KoloTek.VI < VI_Cnt ? DG->IgreTek[DG->KoloTek.VI].Cen : 0; }
+std::int32_t SalesPrice() { return DG->KoloTek.VI < VI_Cnt ? DG->IgreTek[DG->KoloTek.VI].Cen : 0; }
 
 void PRO_LoadDefaults() {
   TDG& d = *DG;
@@ -94,7 +94,7 @@ void PRO_LoadDefaults() {
 void PRO_RecordToBuffers(TPROTexts& t) {
   if (DG->BrLop == 0) PRO_LoadDefaults();
   TPROBlok& p = DG->KoloTek.ProBlok;
-  if (PRO_BoardEntry() && p.End[0] == 1) p.End[0] = 501;  // seller 1: boards 1 to 100
+  if (SalesInBoards() && p.End[0] == 1) p.End[0] = 501;  // seller 1: boards 1 to 100
   for (int s = 0; s < PRO_Sellers; ++s) {
     t.Ser[s] = std::to_string(p.Ser[s]);
     t.Poc[s] = std::to_string(AsShown(p.Poc[s]));
@@ -103,7 +103,7 @@ void PRO_RecordToBuffers(TPROTexts& t) {
   }
 }
 
-TPROSums PRO_Sums(const TPROTexts& t) {
+TPROSums SalesSums(const TPROTexts& t) {
   TPROSums r;
   for (int s = 0; s < PRO_Sellers; ++s) {
     const TRowText row = WithDefaults(t, s);
@@ -122,7 +122,7 @@ bool PRO_CheckAndStore(const TPROTexts& t) {
   // after it keeps no half of the rows, and no sale the operator never confirmed reaches the money.
   TKolo k = DG->KoloTek;
   TPROBlok& p = k.ProBlok;
-  const std::int32_t n = PRO_TkCnt();
+  const std::int32_t n = BaseTicketCount();
   const std::string beyond = std::to_string(n + 1);
   TRefusal refused;
   std::int32_t sum = 0;
@@ -177,7 +177,7 @@ bool PRO_CheckAndStore(const TPROTexts& t) {
   return true;
 }
 
-bool PRO_Accept(const TPROTexts& t) {
+bool AcceptSales(const TPROTexts& t) {
   const bool ok = PRO_CheckAndStore(t);
   if (DG->BrLop == 0) DG->NextF3 = ok ? 1 : 0;
   if (!ok) return false;

@@ -25,14 +25,14 @@ struct TPRORowCmd {
   int Row = 0;
   bool Only = false;
 };
-TPRORowCmd PRO_RowOf(const std::string& cmd);
+TPRORowCmd RowCommandOf(const std::string& cmd);
 
 // Tickets of the base in play (N), tickets per board (K), and whether "OD:" / "DO:" take boards.
-std::int32_t PRO_TkCnt();
-std::uint8_t PRO_TkPoTbl();
-bool PRO_BoardEntry();
+std::int32_t BaseTicketCount();
+std::uint8_t SalesTicketsPerBoard();
+bool SalesInBoards();
 // Price of the current game type, IgreTek[KoloTek.VI].Cen.
-std::int32_t PRO_Price();
+std::int32_t SalesPrice();
 
 // Before the first ball: each seller continues where the last round, or the new base, stopped.
 void PRO_LoadDefaults();
@@ -46,7 +46,7 @@ struct TPROSums {
   std::array<std::int32_t, PRO_Sellers + 1> Uplata{};
   std::int32_t Zbir = 0;  // free strips
 };
-TPROSums PRO_Sums(const TPROTexts& t);
+TPROSums SalesSums(const TPROTexts& t);
 
 // Checks every row and the total; when all are accepted stores them into KoloTek.ProBlok and the
 // round's PRO and BES totals and answers true. Otherwise the first refusal is shown in one box and
@@ -54,4 +54,4 @@ TPROSums PRO_Sums(const TPROTexts& t);
 bool PRO_CheckAndStore(const TPROTexts& t);
 // "&DA": the check, its result in NextF3 before the first ball, and on success the sold runs
 // rebuilt and the round recomputed. True when the dialog closes.
-bool PRO_Accept(const TPROTexts& t);
+bool AcceptSales(const TPROTexts& t);

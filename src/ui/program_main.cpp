@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   plat::InstallQtBoxes();
   plat::InstallQtKeyboard();
   plat::InstallSdlSound();  // without an audio device every sound just fails
-  plat::InstallSessionEnd(Program_Terminate);  // SIGTERM and SIGHUP: the shut-down without questions
+  plat::InstallSessionEnd(TerminateProgram);  // SIGTERM and SIGHUP: the shut-down without questions
   const int rc = MultiRun != 0 ? Program_Run(app) : Program_OneInstance(app);
   plat::ShutdownSdlSound();
   return rc;

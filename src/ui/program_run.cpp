@@ -26,7 +26,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   // window's timer raises the drum's graphic-check flag for the first ticks of the run.
   FormTK_nTK = 0;
   auto formTK = std::make_unique<TFormTK>();
-  FormF1_CreateHidden();
+  CreateHiddenNewRound();
   std::vector<std::unique_ptr<QDialog>> hidden;
   hidden.push_back(std::make_unique<TFormPKL>());
   hidden.push_back(std::make_unique<TFormChkTK>());
@@ -52,7 +52,7 @@ int RunWindows(TApplication& app, bool serveOthers) {
   const int rc = plat::SessionEndRequested() ? 0 : app.exec();
   if (serveOthers) plat::StopServingInstance();
   while (!hidden.empty()) hidden.pop_back();  // the dialogs go before the main window, last made first
-  FormF1_FreeHidden();
+  FreeHiddenNewRound();
   formTK.reset();
   form.reset();  // the destruction sequence: stop, INI file, "END "
   return rc;
@@ -69,4 +69,4 @@ int Program_OneInstance(TApplication& app) {
 
 // exit, not quit: quit would close the windows first, and the main window's close asks about the
 // drum. Every event loop ends, a box open at the time answering as if closed.
-void Program_Terminate() { QCoreApplication::exit(0); }
+void TerminateProgram() { QCoreApplication::exit(0); }

@@ -15,4 +15,4 @@ int Program_Run(TApplication& app);
 int Program_OneInstance(TApplication& app);
 // Ends the message loop without the close question (the command that switches the server off, and
 // the session's end: SIGTERM, SIGHUP); the windows are then destroyed in the shut-down's order.
-void Program_Terminate();
+void TerminateProgram();

@@ -61,20 +61,20 @@ void BindToAction(TFormBingo& f, QAbstractButton* b, const char* action) {
 
 void RankingTable(const TFormBingo& f) {
   for (int i = 0; i < 6; ++i) {
-    MainRefresh_Text(f, MainRefresh_Name("LabelRLTk", i + 1), std::to_string(RL_Ticket(i)));
-    MainRefresh_Text(f, MainRefresh_Name("LabelRLTk", i + 1, "Lop"), std::to_string(RL_Missing(i)));
+    SetComponentText(f, NumberedName("LabelRLTk", i + 1), std::to_string(RL_Ticket(i)));
+    SetComponentText(f, NumberedName("LabelRLTk", i + 1, "Lop"), std::to_string(RL_Missing(i)));
   }
   // A fixed ticket of the views that is not sold in this round is let go.
   const std::int32_t one = CFG.Hide_RL_TkOne;
   if (one != 0 && (one < 1 || one > TkB_Max || BazaTik->Prodat[one] == 0)) CFG.Hide_RL_TkOne = 0;
   const bool line = DG->bLin == 0;
-  MainRefresh_Text(f, "LabelRLTkWait1", std::to_string(line ? DG->CntLin : DG->CntBin));
-  MainRefresh_Text(f, "LabelRLTkWaitLop1", std::to_string(line ? DG->MinLin : DG->MinBin));
+  SetComponentText(f, "LabelRLTkWait1", std::to_string(line ? DG->CntLin : DG->CntBin));
+  SetComponentText(f, "LabelRLTkWaitLop1", std::to_string(line ? DG->MinLin : DG->MinBin));
   for (int k = 1; k <= 2; ++k) {
-    MainRefresh_Text(f, MainRefresh_Name("LabelRLTkWait", k + 1), std::to_string(uTicketsW_CntNeed(k)));
-    MainRefresh_Text(f, MainRefresh_Name("LabelRLTkWaitLop", k + 1), std::to_string(uTicketsW_Need(k)));
+    SetComponentText(f, NumberedName("LabelRLTkWait", k + 1), std::to_string(uTicketsW_CntNeed(k)));
+    SetComponentText(f, NumberedName("LabelRLTkWaitLop", k + 1), std::to_string(uTicketsW_Need(k)));
   }
-  for (int k = 0; k < 4; ++k) MainRefresh_Text(f, MainRefresh_Name("LabelKugLast", k), std::to_string(RL_LastBall(3 - k)));
+  for (int k = 0; k < 4; ++k) SetComponentText(f, NumberedName("LabelKugLast", k), std::to_string(RL_LastBall(3 - k)));
 }
 
 // The SPY lists: the balls drawn and the best card's numbers missing at which each list is built.
@@ -109,19 +109,19 @@ const TWinCase cWinCases[3] = {
 
 }  // namespace
 
-void RankingView_Build(TFormBingo& f) {
+void BuildRankingView(TFormBingo& f) {
   if (auto* g = f.C<QGroupBox>("TableRLT_GroupBox")) {
     for (int i = 1; i <= 6; ++i) {
       const int y = 16 + 17 * (i - 1);
-      Cell(g, MainRefresh_Name("LabelRLTk", i), 6, y, 48, 16);
-      Cell(g, MainRefresh_Name("LabelRLTk", i, "Lop"), 56, y, 24, 16);
+      Cell(g, NumberedName("LabelRLTk", i), 6, y, 48, 16);
+      Cell(g, NumberedName("LabelRLTk", i, "Lop"), 56, y, 24, 16);
     }
     for (int i = 1; i <= 3; ++i) {
       const int y = 16 + 17 * (i - 1);
-      Cell(g, MainRefresh_Name("LabelRLTkWait", i), 96, y, 48, 16);
-      Cell(g, MainRefresh_Name("LabelRLTkWaitLop", i), 146, y, 24, 16);
+      Cell(g, NumberedName("LabelRLTkWait", i), 96, y, 48, 16);
+      Cell(g, NumberedName("LabelRLTkWaitLop", i), 146, y, 24, 16);
     }
-    for (int k = 0; k < 4; ++k) Cell(g, MainRefresh_Name("LabelKugLast", k), 96 + 40 * k, 84, 36, 22);
+    for (int k = 0; k < 4; ++k) Cell(g, NumberedName("LabelKugLast", k), 96 + 40 * k, 84, 36, 22);
   }
   if (auto* lb = f.C<QListWidget>("CheckListBoxDobTk1"))
     QObject::connect(lb, &QListWidget::itemClicked, &f,
@@ -136,7 +136,7 @@ void RankingView_Build(TFormBingo& f) {
   BindToAction(f, test, "acBub_Sila_Test");
 }
 
-std::array<std::string, 3> RankingView_SpyTexts() {
+std::array<std::string, 3> SpyTexts() {
   std::array<std::string, 3> texts{};
   if (CFG.Panel_SPY == 0) return texts;
   std::array<bool, 91> before{};  // marked in an earlier list
@@ -168,8 +168,8 @@ void acFile_MainRefresh_RL(TFormBingo& f) {
     p->setVisible(spy);
   }
   if (QWidget* p = f.C("Panel_TK3")) p->setVisible(spy);
-  const std::array<std::string, 3> texts = RankingView_SpyTexts();
-  for (int l = 0; l < 3; ++l) MainRefresh_Text(f, MainRefresh_Name("StaticText_SPY_", l + 1), texts[l]);
+  const std::array<std::string, 3> texts = SpyTexts();
+  for (int l = 0; l < 3; ++l) SetComponentText(f, NumberedName("StaticText_SPY_", l + 1), texts[l]);
   if (spy) uTableTK3_Fill();
 }
 
@@ -243,14 +243,14 @@ void CheckListBoxDobTk1Click(TFormBingo&, QListWidgetItem* item) {
 bool DobTk_StrToTK() {
   if (!DG || !BazaTik) return false;
   std::int32_t v = 0;
-  if (!ByteHL_ValInRange(sDobTk_Sel, v, 1, TkBase_Count(DG->TkB))) return false;
+  if (!ByteHL_ValInRange(sDobTk_Sel, v, 1, TicketCount(DG->TkB))) return false;
   BazaTik->TK = static_cast<std::uint16_t>(v);
   return true;
 }
 
-TWinTexts RankingView_WinTexts() {
+TWinTexts WinnerTexts() {
   TWinTexts r;
-  const int mxb = Frm_Game().MxL[Kat_BON];
+  const int mxb = FrameGame().MxL[Kat_BON];
   std::string m;
   if (DG->BrLop > 0 && mxb >= 15 && mxb < 90) {
     if (DG->BrLop == mxb - 1) m = "Jedna do MAX LOPTE";
@@ -274,11 +274,11 @@ void acFile_MainRefresh_Color(TFormBingo& f) {
   auto* l1 = f.C<QLabel>("Label_Upozorenje1");
   auto* l2 = f.C<QLabel>("Label_Upozorenje2");
   QWidget* panel = f.C("DobTK_Panel");
-  const TWinTexts w = RankingView_WinTexts();
+  const TWinTexts w = WinnerTexts();
   const bool shown = !w.T.empty();
   const QColor& c = !shown ? cColor_Quiet : (w.win && Blink ? cColor_Flash : cColor_Present);
-  MainRefresh_Text(f, "Label_Upozorenje1", shown ? w.T : "");
-  MainRefresh_Text(f, "Label_Upozorenje2", shown ? w.A : "");
+  SetComponentText(f, "Label_Upozorenje1", shown ? w.T : "");
+  SetComponentText(f, "Label_Upozorenje2", shown ? w.A : "");
   const bool visible = shown && CFG.bSistem_Show_CIF_Only != 1;
   for (QLabel* l : {l1, l2}) {
     if (!l) continue;

@@ -14,7 +14,7 @@ extern std::string sDobTk_Sel;
 
 // The cells of the ranking table, the checklist's click, the binding of the winners button and
 // the hidden "Test" button; once, when the window is built.
-void RankingView_Build(TFormBingo& f);
+void BuildRankingView(TFormBingo& f);
 
 void acFile_MainRefresh_RL(TFormBingo& f);
 void acFile_MainRefresh_ChkListDobTk(TFormBingo& f);
@@ -26,7 +26,7 @@ bool DobTk_StrToTK();
 
 // The three SPY texts (lists 1, 2, 3), built only under their conditions; all empty when the SPY
 // display is off.
-std::array<std::string, 3> RankingView_SpyTexts();
+std::array<std::string, 3> SpyTexts();
 
 // The winner text T (winner then maximum-ball text), the amount text A, and whether a win is open.
 struct TWinTexts {
@@ -34,7 +34,7 @@ struct TWinTexts {
   std::string A;
   bool win = false;
 };
-TWinTexts RankingView_WinTexts();
+TWinTexts WinnerTexts();
 
 // The background colours: quiet, a text shown, a win flashing.
 extern const QColor cColor_Quiet;

@@ -8,13 +8,13 @@
 #include "ui/form_bingo.h"
 #include "ui/ui_globals.h"
 
-std::string SaveWarning_Text() {
+std::string SaveWarningText() {
   if (DaySave_FailedPath.empty()) return std::string();
   return "DAN NIJE SNIMLJEN!\nNeuspesno snimanje fajla : " + DaySave_FailedPath;
 }
 
-void SaveWarning_Update() {
-  const std::string text = SaveWarning_Text();
+void UpdateSaveWarning() {
+  const std::string text = SaveWarningText();
   if (QLabel* l = FormBingo ? FormBingo->C<QLabel>(cSaveWarning_Label) : nullptr) {
     l->setText(plat::ToQt(text));
     l->setVisible(!text.empty());

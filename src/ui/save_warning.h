@@ -6,7 +6,7 @@
 inline constexpr char cSaveWarning_Label[] = "Label_DanNijeSnimljen";
 
 // The warning while the last save of the day file failed; empty while the day is saved.
-std::string SaveWarning_Text();
+std::string SaveWarningText();
 // After every recalculation and on every main-timer tick: the warning shown or hidden, and the box
 // once when a run of failures begins.
-void SaveWarning_Update();
+void UpdateSaveWarning();

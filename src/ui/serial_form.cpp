@@ -61,11 +61,11 @@ void TFormBingo::BuildSerial() {
     m->menuAction()->setToolTip("COM Port Driver And Timer");
     m->menuAction()->setStatusTip("Podesavanja COM Port komunikacije");
   }
-  ComPort_Idle();
+  ShowSerialState();
 }
 
-void TFormBingo::ComPort_Idle() {
-  const TComPort_Status st = ComPort_Serial_Status();
+void TFormBingo::ShowSerialState() {
+  const TComPort_Status st = SerialStatus();
   for (const TComPort_View& v : cComPortViews) Show(status_[v.panel], st.*v.text);
   Show(status_[16], std::to_string(nComPort_Timer.nInterval));
   const bool open = comPort1_.IsOpen();
@@ -76,45 +76,45 @@ void TFormBingo::ComPort_Idle() {
 
 void TFormBingo::acSettings_COMPortTimer_OnTimerExecute() {
   if (!DG) return;  // a start that failed before the day record existed has nothing to send
-  if (ComPort_Serial_Tick(comPort1_)) kugEdit_->setFocus();
+  if (RunSerialTick(comPort1_)) kugEdit_->setFocus();
 }
 
 void TFormBingo::ComPort1TxEmpty() {
-  const TComPort_Status st = ComPort_Serial_TxEmpty();
+  const TComPort_Status st = SerialTxEmpty();
   for (const TComPort_View& v : cComPortViews) Show(C<QLabel>(v.label), st.*v.text);
 }
 
-void TFormBingo::ComPort1Error() { ComPort_Timer_PortError(comPort1_); }
+void TFormBingo::ComPort1Error() { PortLost(comPort1_); }
 
 void TFormBingo::acSettings_COMPortTimer_IntervalExecute() {
   ComPort_Timer_Interval();
   comPortTimer1_->setInterval(nComPort_Timer.nInterval);
 }
 
-void TFormBingo::acSettings_COMPort_ChangeExecute(int open) {
+void TFormBingo::OpenOrClosePort(int open) {
   if (open == 1) {
-    ComPort_Driver_Open(comPort1_);
+    OpenPortCommand(comPort1_);
   } else {
-    ComPort_Driver_Close(comPort1_);
+    ClosePortCommand(comPort1_);
   }
 }
 
 void TFormBingo::acSettings_COMPort_SettingExecute() {
-  ComPort_Driver_Setting(comPort1_, [this] { plat::ShowSerialSettingsDialog(comPort1_.settings); });
+  PortSettingsCommand(comPort1_, [this] { plat::ShowSerialSettingsDialog(comPort1_.settings); });
 }
 
 void TFormBingo::acSettings_COMPort_Ini_ReadExecute() {
-  comPortTimer1_->setInterval(ComPort_Driver_Ini_Read(comPort1_));
+  comPortTimer1_->setInterval(ReadPortSettingsCommand(comPort1_));
 }
 
 void TFormBingo::acSettings_COMPort_Ini_SaveExecute() { ComPort_INI_Save(comPort1_); }
 
 void TFormBingo::acBub_Cmd_AltSExecute() {
-  ComPort_Timer_AltS_Set();
+  RaiseSyncPulse();
   kugEdit_->setFocus();
 }
 
 void TFormBingo::acBub_Cmd_AltIExecute() {
-  ComPort_Timer_AltI_Set();
+  RaiseBallPulse();
   kugEdit_->setFocus();
 }

@@ -8,13 +8,13 @@
 
 namespace {
 
-TVIParam& Dan(int g) { return DG->IgreDan[g]; }
-TAutoMxL& Aut(int g) { return DG->AutoMxL[g]; }
+TVIParam& DayRules(int g) { return DG->IgreDan[g]; }
+TAutoMxL& AutoRule(int g) { return DG->AutoMxL[g]; }
 
 // The maximum ball of the category the game type's own rule moves; none for a category outside 5..9.
-std::int32_t AutMxL(int g) {
-  const int k = Aut(g).nZa;
-  return k >= Kat_LIN && k <= Kat_BIN ? Dan(g).MxL[k] : -1;
+std::int32_t AutoMaxBall(int g) {
+  const int k = AutoRule(g).nZa;
+  return k >= Kat_LIN && k <= Kat_BIN ? DayRules(g).MxL[k] : -1;
 }
 
 constexpr TSetColumn cOff = {"?", TSetCell::Hidden, 0, TSetText::Number, nullptr, nullptr, 0, -1};
@@ -26,35 +26,61 @@ constexpr TSetColumn Unused(const char* header) {
 
 template <int K>
 constexpr TSetColumn Fnd(const char* header) {
-  return {header, TSetCell::Input, 8, TSetText::Number, [](int g) { return Dan(g).Fnd[K]; },
-          [](int g, std::int32_t v) { Dan(g).Fnd[K] = v; }, 0, -1};
+  return {header,
+          TSetCell::Input,
+          8,
+          TSetText::Number,
+          [](int g) { return DayRules(g).Fnd[K]; },
+          [](int g, std::int32_t v) { DayRules(g).Fnd[K] = v; },
+          0,
+          -1};
 }
 template <int K>
 constexpr TSetColumn MxL(const char* header) {
-  return {header, TSetCell::Input, 2, TSetText::Right2, [](int g) -> std::int32_t { return Dan(g).MxL[K]; },
-          [](int g, std::int32_t v) { Dan(g).MxL[K] = static_cast<std::uint8_t>(v); }, 0, 90};
+  return {header,
+          TSetCell::Input,
+          2,
+          TSetText::Right2,
+          [](int g) -> std::int32_t { return DayRules(g).MxL[K]; },
+          [](int g, std::int32_t v) { DayRules(g).MxL[K] = static_cast<std::uint8_t>(v); },
+          0,
+          90};
 }
 constexpr TSetColumn AutCode(const char* header, TSetCell cell) {
-  return {header, cell, 3, TSetText::Code, [](int g) -> std::int32_t { return Aut(g).nZa; }, nullptr, 0, -1};
+  return {header, cell, 3, TSetText::Code, [](int g) -> std::int32_t { return AutoRule(g).nZa; }, nullptr, 0, -1};
 }
 
 }  // namespace
 
 const TSetDialog SetDlg_SUP = {
-    "FormSetSUP", "SETUP SUPER PREMIJE", "SUPER PREMIJE", 373, 361, false,
-    {{{"SUP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Dan(g).SUP; },
-       [](int g, std::int32_t v) { Dan(g).SUP = static_cast<std::uint8_t>(v); }, 0, 1},
-      Unused("1/"), Unused("Ink"), Unused("Ink"), Unused("?")}}};
+    "FormSetSUP",
+    "SETUP SUPER PREMIJE",
+    "SUPER PREMIJE",
+    373,
+    361,
+    false,
+    {{{"SUP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DayRules(g).SUP; },
+       [](int g, std::int32_t v) { DayRules(g).SUP = static_cast<std::uint8_t>(v); }, 0, 1},
+      Unused("1/"),
+      Unused("Ink"),
+      Unused("Ink"),
+      Unused("?")}}};
 
 const TSetDialog SetDlg_JP = {
-    "FormSetJP", "SETUP JACK POT", "JACK POT", 373, 361, false,
-    {{{"JP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Dan(g).JP; },
-       [](int g, std::int32_t v) { Dan(g).JP = static_cast<std::uint8_t>(v); }, 0, 1},
-      {"1/", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Dan(g).JP5; },
-       [](int g, std::int32_t v) { Dan(g).JP5 = static_cast<std::uint8_t>(v); }, 0, 3},
+    "FormSetJP",
+    "SETUP JACK POT",
+    "JACK POT",
+    373,
+    361,
+    false,
+    {{{"JP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DayRules(g).JP; },
+       [](int g, std::int32_t v) { DayRules(g).JP = static_cast<std::uint8_t>(v); }, 0, 1},
+      {"1/", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DayRules(g).JP5; },
+       [](int g, std::int32_t v) { DayRules(g).JP5 = static_cast<std::uint8_t>(v); }, 0, 3},
       {"Ink", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DG->JPInk[g]; },
        [](int g, std::int32_t v) { DG->JPInk[g] = static_cast<std::uint8_t>(v); }, 5, 2},
-      AutCode("Ink", TSetCell::DisplayNoTab), Unused("?")}}};
+      AutCode("Ink", TSetCell::DisplayNoTab),
+      Unused("?")}}};
 
 // LnM (category 6) has no column: its fund and maximum ball are left as they are.
 const TSetDialog SetDlg_FND = {
@@ -68,15 +94,20 @@ const TSetDialog SetDlg_MxL = {
       {"?", TSetCell::HiddenOff, 0, TSetText::Number, nullptr, nullptr, 0, -1}}}};
 
 const TSetDialog SetDlg_AUT = {
-    "FormSetAUT", "SETUP AUTOMATIKA", "AUTOMATIKA", 453, 361, true,
-    {{{"MxL", TSetCell::Display, 2, TSetText::Right2, AutMxL, nullptr, 0, -1},
-      {"Za", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Aut(g).nZa; },
-       [](int g, std::int32_t v) { Aut(g).nZa = static_cast<std::uint8_t>(v); }, 5, 2},
+    "FormSetAUT",
+    "SETUP AUTOMATIKA",
+    "AUTOMATIKA",
+    453,
+    361,
+    true,
+    {{{"MxL", TSetCell::Display, 2, TSetText::Right2, AutoMaxBall, nullptr, 0, -1},
+      {"Za", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return AutoRule(g).nZa; },
+       [](int g, std::int32_t v) { AutoRule(g).nZa = static_cast<std::uint8_t>(v); }, 5, 2},
       AutCode("Za", TSetCell::Display),
-      {"+1", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return Aut(g).nPlus1; },
-       [](int g, std::int32_t v) { Aut(g).nPlus1 = static_cast<std::uint8_t>(v); }, 0, 1},
-      {"Na", TSetCell::Input, 8, TSetText::Number, [](int g) { return Aut(g).nNa; },
-       [](int g, std::int32_t v) { Aut(g).nNa = v; }, 0, -1}}}};
+      {"+1", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return AutoRule(g).nPlus1; },
+       [](int g, std::int32_t v) { AutoRule(g).nPlus1 = static_cast<std::uint8_t>(v); }, 0, 1},
+      {"Na", TSetCell::Input, 8, TSetText::Number, [](int g) { return AutoRule(g).nNa; },
+       [](int g, std::int32_t v) { AutoRule(g).nNa = v; }, 0, -1}}}};
 
 namespace {
 
@@ -104,16 +135,16 @@ bool InUse(const TSetColumn& c) { return c.cell != TSetCell::Hidden && c.cell !=
 
 }  // namespace
 
-void SetRules_RecordToTexts(const TSetDialog& d, TSetTexts& t) {
+void RulesTexts(const TSetDialog& d, TSetTexts& t) {
   for (int r = 1; r <= Set_Rows; ++r) {
-    const int g = Set_GameOfRow(r);
+    const int g = GameOfRow(r);
     t[r][1] = VI_Name(g);
     for (int c = Set_EditCol0; c < Set_Cols; ++c)
       if (InUse(d.Col(c))) t[r][c] = CellText(d.Col(c), g);
   }
 }
 
-TSetStored SetRules_Store(const TSetDialog& d, const TSetTexts& t) {
+TSetStored StoreRules(const TSetDialog& d, const TSetTexts& t) {
   TSetStored out;
   for (int g = 0; g < Set_Rows && out.errRow == 0; ++g) {
     const int r = Set_Rows - g;
@@ -138,6 +169,6 @@ TSetStored SetRules_Store(const TSetDialog& d, const TSetTexts& t) {
   return out;
 }
 
-std::string SetRules_ErrorText(const TSetDialog& d, const TSetStored& s) {
+std::string RulesErrorText(const TSetDialog& d, const TSetStored& s) {
   return "Red " + std::to_string(s.errRow) + ", " + d.Col(s.errCol).header + ": nije ceo broj";
 }

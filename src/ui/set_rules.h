@@ -11,7 +11,7 @@ inline constexpr int Set_Rows = 12;
 inline constexpr int Set_Cols = 7;
 inline constexpr int Set_EditCol0 = 2;
 
-constexpr int Set_GameOfRow(int r) { return Set_Rows - r; }
+constexpr int GameOfRow(int r) { return Set_Rows - r; }
 
 enum class TSetCell : std::uint8_t {
   Hidden,        // not used: hidden
@@ -62,7 +62,7 @@ extern const TSetDialog SetDlg_AUT;
 using TSetTexts = std::array<std::array<std::string, Set_Cols>, Set_Rows + 1>;
 
 // RefreshValues: column 1 the game type's name, the edit columns in use their values as text.
-void SetRules_RecordToTexts(const TSetDialog& d, TSetTexts& t);
+void RulesTexts(const TSetDialog& d, TSetTexts& t);
 
 struct TSetStored {
   bool stored = false;  // at least one cell was written
@@ -74,7 +74,7 @@ struct TSetStored {
 // texts are cut to the column's width. A text that is no whole number is skipped, or in a strict
 // dialog stops the store there (the cells before it stay stored). Sets the refresh flag when
 // anything was stored.
-TSetStored SetRules_Store(const TSetDialog& d, const TSetTexts& t);
+TSetStored StoreRules(const TSetDialog& d, const TSetTexts& t);
 
 // The wrong-input box's text for a strict store stopped at a cell: "Red 3, Na: nije ceo broj".
-std::string SetRules_ErrorText(const TSetDialog& d, const TSetStored& s);
+std::string RulesErrorText(const TSetDialog& d, const TSetStored& s);

@@ -15,21 +15,21 @@
 namespace {
 
 // Large view (TiketCell): pitch 106 x 131, overlap 2.
-QRect TiketCell_Header(int) { return {21, 31, 954, 127}; }
-QRect TiketCell_Cell(int, int r, int c) { return {21 + 106 * (c - 1), 131 * r + 54, 108, 133}; }
+QRect LargeHeaderRect(int) { return {21, 31, 954, 127}; }
+QRect LargeCellRect(int, int r, int c) { return {21 + 106 * (c - 1), 131 * r + 54, 108, 133}; }
 // Small view (Tk3Cell): pitch 30 x 22, overlap 1.
-QRect Tk3Cell_Header(int k) { return {10, 88 * (k - 1) + k, 270, 19}; }
-QRect Tk3Cell_Cell(int k, int r, int c) { return {10 + 30 * (c - 1), 22 * (4 * (k - 1) + r) + k - 3, 31, 23}; }
+QRect SmallHeaderRect(int k) { return {10, 88 * (k - 1) + k, 270, 19}; }
+QRect SmallCellRect(int k, int r, int c) { return {10 + 30 * (c - 1), 22 * (4 * (k - 1) + r) + k - 3, 31, 23}; }
 
 const TTicketLayout cTiketCell = {
-    1, 60, TiketCell_Header, TiketCell_Cell, {plat::clInactiveCaptionText, plat::clGradientInactiveCaption}, false};
-const TTicketLayout cTk3Cell = {3, 11, Tk3Cell_Header, Tk3Cell_Cell, {0xA0A0A4, 0xC0DCC0}, true};
+    1, 60, LargeHeaderRect, LargeCellRect, {plat::clInactiveCaptionText, plat::clGradientInactiveCaption}, false};
+const TTicketLayout cTk3Cell = {3, 11, SmallHeaderRect, SmallCellRect, {0xA0A0A4, 0xC0DCC0}, true};
 
 QColor Rgb(TTkRGB v) { return QColor(static_cast<QRgb>(v)); }
 
 std::int32_t CellKey(const TTkCell& c) { return c.Blank ? -1 : c.Num; }
 
-QString Tk3HeaderText(const TTkCard& c) { return c.No == 0 ? QString(" ") : plat::ToQt(ByteHL_Str4(c.No)); }
+QString SmallHeaderText(const TTkCard& c) { return c.No == 0 ? QString(" ") : plat::ToQt(ByteHL_Str4(c.No)); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void TTicketLabel::PaintColors(const TTkColors& c) {
   setPalette(p);
 }
 
-QString TicketTable_CellText(const TTkCell& c) {
+QString TicketCellText(const TTkCell& c) {
   if (c.Blank) return QString(" ");
   if (c.Num == 0) return QString("*");
   return plat::ToQt(ByteHL_Str2(c.Num));
@@ -114,20 +114,20 @@ void TTicketTable::ShowTexts(int k, QString (*headerText)(const TTkCard& c)) {
   for (int r = 1; r <= TkCard_Rows; ++r) {
     for (int c = 1; c <= TkCard_Cols; ++c) {
       const TTkCell& cell = card.Cell[r - 1][c - 1];
-      if (Cell(k, r, c)->TextChanges(CellKey(cell))) Cell(k, r, c)->setText(TicketTable_CellText(cell));
+      if (Cell(k, r, c)->TextChanges(CellKey(cell))) Cell(k, r, c)->setText(TicketCellText(cell));
     }
   }
 }
 
 void TTicketTable::BtnPaint(int k, int r, int c) {
   const TTkCard& card = Card(k);
-  Header(k)->PaintColors(TkCard_HeaderColors(card, Blink, layout_.normal));
-  Cell(k, r, c)->PaintColors(TkCard_CellColors(card.Cell[r - 1][c - 1], Blink, layout_.normal));
+  Header(k)->PaintColors(HeaderColors(card, Blink, layout_.normal));
+  Cell(k, r, c)->PaintColors(CellColors(card.Cell[r - 1][c - 1], Blink, layout_.normal));
 }
 
 void TTicketTable::Mark() {
   for (int k = 1; k <= layout_.tickets; ++k) {
-    TkCard_Mark(Card(k));
+    MarkCard(Card(k));
     for (int r = 1; r <= TkCard_Rows; ++r)
       for (int c = 1; c <= TkCard_Cols; ++c) BtnPaint(k, r, c);
   }
@@ -182,9 +182,9 @@ void uTableTK3_Fill() {
     const std::int32_t t = one > 0 ? (k == 1 ? one : RL_Ticket(k - 2)) : RL_Ticket(k - 1);
     TTkCard& card = TableTK3->Card(k);
     if (t < 1 || t > TkB_Max)
-      TkCard_Blank(card);
+      BlankCard(card);
     else
-      TkCard_Fill(card, t, KugIzv);
-    TableTK3->ShowTexts(k, Tk3HeaderText);
+      FillCard(card, t, KugIzv);
+    TableTK3->ShowTexts(k, SmallHeaderText);
   }
 }

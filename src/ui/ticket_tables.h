@@ -107,4 +107,4 @@ void uTableTK3_BtnPaint(int k, int r, int c);
 void uTableTK3_Fill();
 
 // The text of a cell: one blank, "*", or the number right-aligned in two places.
-QString TicketTable_CellText(const TTkCell& c);
+QString TicketCellText(const TTkCell& c);

@@ -16,14 +16,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    Application_ShowException(e.what());
+    ShowException(e.what());
   } catch (...) {
-    Application_ShowException("Unknown exception");
+    ShowException("Unknown exception");
   }
   return false;
 }
 
-void Application_ShowException(const char* what) {
+void ShowException(const char* what) {
   plat::BoxRequest req;
   req.title = cApp_Title;
   req.text = what;

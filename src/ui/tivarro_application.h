@@ -15,4 +15,4 @@ class TApplication : public QApplication {
 };
 
 // The box for an exception that reached the event dispatch (its text, title "Tivarro").
-void Application_ShowException(const char* what);
+void ShowException(const char* what);

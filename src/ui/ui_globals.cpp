@@ -6,7 +6,7 @@ std::int32_t FormTK_nTK = 0;
 bool SaveWarning_Told = false;
 
 // TableTK3 belongs to the main window, which frees it; the pointer only forgets it here.
-void Ui_ResetGlobals() {
+void ResetUiGlobals() {
   PRO_RowCmd.clear();
   TableTK3 = nullptr;
   FormTK_nTK = 0;

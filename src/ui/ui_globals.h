@@ -19,4 +19,4 @@ extern std::int32_t FormTK_nTK;
 extern bool SaveWarning_Told;
 
 // Back to the state at program entry (tests).
-void Ui_ResetGlobals();
+void ResetUiGlobals();

@@ -58,7 +58,7 @@ struct Cases : F... {
 
 void Read(const plat::IniFile& ini, const AudioKey& k) {
   std::visit(Cases{
-                 [&](Folder40 f) { *f.v = FileName_Cut(ini.ReadString(k.section, k.key, *f.v)); },
+                 [&](Folder40 f) { *f.v = CutTo40(ini.ReadString(k.section, k.key, *f.v)); },
                  [&](std::string* s) { *s = ini.ReadString(k.section, k.key, *s); },
                  [&](std::int32_t* i) { *i = ini.ReadInteger(k.section, k.key, *i); },
                  [&](std::uint16_t* w) { *w = static_cast<std::uint16_t>(ini.ReadInteger(k.section, k.key, *w)); },
@@ -117,25 +117,25 @@ const NumberBox kMainTimer = {
 
 }  // namespace
 
-std::string Audio_IniPath(const std::string& name) {
+std::string AudioIniPath(const std::string& name) {
   return Files_ChangeExtLower(Files_SameFolder(plat::ProgramPath(), name), ".ini");
 }
 
 void Audio_Init() {
   Audio_Defaults();
-  if (Files_Exists(Audio_IniPath()))
+  if (Files_Exists(AudioIniPath()))
     Audio_ReadIni();
   else
     Audio_SaveIni();
 }
 
 void Audio_ReadIni(const std::string& name) {
-  const plat::IniFile ini(Audio_IniPath(name));
+  const plat::IniFile ini(AudioIniPath(name));
   for (const AudioKey& k : kKeys) Read(ini, k);
 }
 
 void Audio_SaveIni(const std::string& name) {
-  plat::IniEdit ini(Audio_IniPath(name));
+  plat::IniEdit ini(AudioIniPath(name));
   for (const AudioKey& k : kKeys) Write(ini, k);
   ini.Save();
 }

@@ -8,7 +8,7 @@
 inline constexpr char cAudio_IniName[] = "Audio.ini";
 
 // The settings file of that name in the program's folder, in lower case.
-std::string Audio_IniPath(const std::string& name = cAudio_IniName);
+std::string AudioIniPath(const std::string& name = cAudio_IniName);
 
 // Audio_Defaults, then the file's values; a missing file is written with the defaults.
 void Audio_Init();

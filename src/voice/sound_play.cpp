@@ -63,7 +63,7 @@ bool DoubledFile(const std::string& path) {
 
 }  // namespace
 
-std::string PlaySnd_Path(std::int32_t n) {
+std::string SoundFilePath(std::int32_t n) {
   if (WAV_ID < 0 || WAV_ID >= static_cast<std::int32_t>(std::size(Fold_Wav))) return "";
   return Files_WavPath(Fold_Wav[WAV_ID], std::to_string(n));
 }
@@ -84,7 +84,7 @@ void PlaySnd_WavRpt(const std::string& path, std::uint8_t n) {
   PlaySnd_Wav(path, n > 1);
   if (bAudio_Duplo == 0 || !DoubledFile(path)) return;
   if (bAudio_Pauza_Enable != 0) std::this_thread::sleep_for(std::chrono::milliseconds(nAudio_Pauza_Interval));
-  if (bAudio_Broj != 0) PlaySnd_Wav(PlaySnd_Path(99), false);
+  if (bAudio_Broj != 0) PlaySnd_Wav(SoundFilePath(99), false);
   PlaySnd_Wav(path, false);
 }
 
@@ -100,9 +100,9 @@ void PlaySnd_Ball(std::uint8_t no, std::uint8_t n) {
     nRepeat = static_cast<std::uint8_t>(n > nAudio_MxRpt_Lin ? std::max(nAudio_MxRpt_Lin, 0) : n);
     nSoundNo = no;
   }
-  if (no >= 1 && no <= 99) PlaySnd_Safe(PlaySnd_Path(no), n);
+  if (no >= 1 && no <= 99) PlaySnd_Safe(SoundFilePath(no), n);
 }
 
-void PlaySnd_Replay() {
+void ReplayPending() {
   if (nRepeat > 0 && nSoundNo > 90 && nSoundNo < 100 && nMainTimer_Tick % 4 == 0) PlaySnd_Ball(nSoundNo, nRepeat);
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 // The file of number n (1..99) in the current voice; empty when WAV_ID names no voice.
-std::string PlaySnd_Path(std::int32_t n);
+std::string SoundFilePath(std::int32_t n);
 
 // Announces number no (1..99) with n plays wanted (1 for a ball). Cancels a pending
-// announcement; n > 1 leaves the plays after this one to PlaySnd_Replay.
+// announcement; n > 1 leaves the plays after this one to ReplayPending.
 void PlaySnd_Ball(std::uint8_t no, std::uint8_t n);
 // Plays unless muted (a muted announcement stays pending).
 void PlaySnd_Safe(const std::string& path, std::uint8_t n);
@@ -18,4 +18,4 @@ void PlaySnd_WavRpt(const std::string& path, std::uint8_t n);
 bool PlaySnd_Wav(const std::string& path, bool counted);
 
 // The main timer's replay: on every fourth tick a pending announcement above 90 plays again.
-void PlaySnd_Replay();
+void ReplayPending();

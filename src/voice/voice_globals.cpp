@@ -49,7 +49,7 @@ void Audio_Defaults() {
   nMainTimer_Interval = 400;
 }
 
-void Voice_ResetGlobals() {
+void ResetVoiceGlobals() {
   Audio_Defaults();
   nRepeat = 0;
   nSoundNo = 0;

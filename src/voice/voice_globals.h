@@ -37,4 +37,4 @@ inline constexpr char cAudio_WinAmp[] = "C:\\PROGRAM FILES\\WINAMP\\WINAMP.EXE";
 void Audio_Defaults();
 
 // Back to the state at program entry (tests).
-void Voice_ResetGlobals();
+void ResetVoiceGlobals();

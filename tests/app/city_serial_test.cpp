@@ -93,7 +93,7 @@ TEST_F(SerialRecordTest, MissingOrWrongSizedFileIsReplacedByTheDefaults) {
       const std::vector<std::uint8_t> junk(static_cast<std::size_t>(c.size), 0x55);
       ASSERT_TRUE(plat::WriteFile(File_COMw, junk.data(), junk.size()));
     }
-    CfgCOM_Reset();
+    ResetSerialRecord();
     CfgCOM_Ini();
     EXPECT_EQ(FileBytes(), DefaultBytes());
     EXPECT_EQ(std::vector<std::uint8_t>(CfgCOM.Bytes, CfgCOM.Bytes + 36), DefaultBytes());

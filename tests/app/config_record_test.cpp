@@ -29,7 +29,7 @@ class ConfigRecordTest : public testsupport::TivarroTest {
     CFG_Defaults();
     std::vector<std::uint8_t> v(sizeof(TCFG));
     std::memcpy(v.data(), &CFG, sizeof(TCFG));
-    CFG_Reset();
+    ResetConfigRecord();
     return v;
   }
   std::vector<std::uint8_t> FileBytes() const {
@@ -121,7 +121,7 @@ TEST_F(ConfigRecordTest, UnsoundFileIsReplacedByTheDefaults) {
     if (c.countOff) Put<std::uint16_t>(img, c.countOff, c.count);
     img.resize(c.size, 0);
     WriteCfgFile(img);
-    CFG_Reset();
+    ResetConfigRecord();
     CFG_Ini();
     EXPECT_EQ(CfgBytes(), defaults);
     EXPECT_EQ(FileBytes(), defaults);
@@ -166,7 +166,7 @@ TEST_F(ConfigRecordTest, LoadedRecordIsNormalised) {
     SCOPED_TRACE(c.what);
     const std::vector<std::uint8_t> img = c.make(defaults);
     WriteCfgFile(img);
-    CFG_Reset();
+    ResetConfigRecord();
     CFG_Ini();
     EXPECT_TRUE(c.ok(CFG));
     EXPECT_EQ(FileBytes(), img);  // a sound file is taken, not rewritten

@@ -14,10 +14,10 @@ TEST_F(DatesTest, TextsFromTheClock) {
   EXPECT_EQ(Dates_TodayYYMMDD(), "260304");
   EXPECT_EQ(Dates_TimeStr(), "09:05:03");
   EXPECT_EQ(Dates_MonthDayStr(), "0304");
-  EXPECT_EQ(Dates_TimeMsStr(), "09:05:03:007");
+  EXPECT_EQ(TimeWithMsText(), "09:05:03:007");
   SetTime(2000, 12, 31, 23, 59, 59, 999);
   EXPECT_EQ(Dates_DateStr(), "001231");
-  EXPECT_EQ(Dates_TimeMsStr(), "23:59:59:999");
+  EXPECT_EQ(TimeWithMsText(), "23:59:59:999");
   EXPECT_EQ(Dates_Snap.Year, 2000);
 }
 

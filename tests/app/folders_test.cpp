@@ -282,7 +282,7 @@ TEST(FileNameTexts, Table) {
       {Files_BaseName("D:\\Wav\\G1\\12.WAV"), "12"},
       {Files_SameFolder("C:\\ZR\\Bingo\\Hall.exe", "Audio.ini"), "C:\\ZR\\Bingo\\Audio.ini"},
       {Files_SameFolder("Hall.exe", "Audio.ini"), "Audio.ini"},
-      {FileName_Cut(std::string(45, 'n')), std::string(40, 'n')},
+      {CutTo40(std::string(45, 'n')), std::string(40, 'n')},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
   EXPECT_EQ(Files_EraseStub(cFold_Rep, "*.txt"), 0);

@@ -50,13 +50,13 @@ TEST_F(LogsTest, ContinuingEntryInANewFileStartsWithTwoBlanks) {
 TEST_F(LogsTest, DailyLogLinesAndMidnight) {
   MakeLogFolder();
   SetTime(2026, 12, 19, 23, 59, 59, 999);
-  Log_StepStart("uPoint_Ini");
-  Log_StepDone("uPoint_Ini");
+  LogStepStart("uPoint_Ini");
+  LogStepDone("uPoint_Ini");
   Log_Game("F1 - Novo Kolo");
   SetTime(2026, 12, 20, 0, 0, 0);
   Log_Cmd("bSistem_CG = 1");
-  Log_ReadFailed("C:\\ZR\\Bingo\\Arh\\CfgW\\CfgC2.cfg");
-  Log_SaveFailed("A:\\x.DG");
+  LogReadFailed("C:\\ZR\\Bingo\\Arh\\CfgW\\CfgC2.cfg");
+  LogSaveFailed("A:\\x.DG");
   Log_Day("bez", false, false);
   EXPECT_EQ(LogFile("261219.Txt"),
             "23:59:59> Ucitava se: uPoint_Ini...\r\n"

@@ -49,7 +49,7 @@ TEST_F(AuditDayFilesTest, RoundCopyNamesByRoundJustClosed) {
                         Case{"270101G3.DG", 2, "C:\\ZR\\Bingo\\Arh\\DMG\\0101G301.DG"}}) {
     sDayKey = c.key;
     DG->Kolo = c.kolo;
-    EXPECT_EQ(DG_KoloFilePath(), c.path) << c.key;
+    EXPECT_EQ(RoundCopyPath(), c.path) << c.key;
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(AuditDayFilesTest, RoundEndSavesWithoutADayKeyDoNotThrow) {
   nAppType = AppType_BINGO;
   VI_Defaults();
   EXPECT_NO_THROW(DGSave_All());
-  EXPECT_EQ(DG_KoloFilePath(), "C:\\ZR\\Bingo\\Arh\\DMG\\07.DG");
+  EXPECT_EQ(RoundCopyPath(), "C:\\ZR\\Bingo\\Arh\\DMG\\07.DG");
 }
 
 TEST_F(AuditDayFilesTest, BallOrderTextOfThreeLines) {
@@ -96,11 +96,11 @@ TEST_F(AuditDayFilesTest, BallOrderTextOfThreeLines) {
 
 TEST_F(AuditDayFilesTest, BallOrderTextOfARoundWithoutBalls) {
   DG->Kolo = 100;
-  EXPECT_EQ(DG_BallsText(), Asterisks() +
-                                "KOLO                       : 100\r\n"
-                                "Broj izvucenih loptica     : 0\r\n"
-                                "Redosled izvucenih loptica : \r\n"
-                                "\r\n");
+  EXPECT_EQ(BallOrderText(), Asterisks() +
+                                 "KOLO                       : 100\r\n"
+                                 "Broj izvucenih loptica     : 0\r\n"
+                                 "Redosled izvucenih loptica : \r\n"
+                                 "\r\n");
 }
 
 TEST_F(AuditDayFilesTest, CopiesByProgramMode) {

@@ -82,7 +82,7 @@ TEST_F(AuditRecalcTest, WhatEachModeEvaluatesAndSaves) {
   for (const Case& c : {Case{AppType_REPORT, false, false}, Case{AppType_SetUp, false, true},
                         Case{AppType_BINGO, true, true}}) {
     nAppType = c.mode;
-    plat::DeleteFile(DG_DayFilePath());
+    plat::DeleteFile(DayFilePath());
     plat::DeleteFile(File_CfgC2);
     DG->BrLop = 0;
     std::memset(DG->Izv.a, 0, sizeof(DG->Izv));
@@ -90,11 +90,11 @@ TEST_F(AuditRecalcTest, WhatEachModeEvaluatesAndSaves) {
     EXPECT_TRUE(AppMain_Calc());
     EXPECT_EQ(DG->BrLop, c.ballApplied ? 1 : 0) << int(c.mode);
     EXPECT_EQ(DG->Izv[42], c.ballApplied ? 1 : 0) << int(c.mode);
-    EXPECT_EQ(plat::FileExists(DG_DayFilePath()), c.saved) << int(c.mode);
+    EXPECT_EQ(plat::FileExists(DayFilePath()), c.saved) << int(c.mode);
     EXPECT_EQ(plat::FileExists(File_CfgC2), c.saved) << int(c.mode);
     if (c.saved) {
       const auto* p = reinterpret_cast<const std::uint8_t*>(DG);
-      EXPECT_EQ(Bytes(DG_DayFilePath()), std::vector<std::uint8_t>(p, p + TDG_Size)) << int(c.mode);
+      EXPECT_EQ(Bytes(DayFilePath()), std::vector<std::uint8_t>(p, p + TDG_Size)) << int(c.mode);
       const auto* q = reinterpret_cast<const std::uint8_t*>(&CFG);
       EXPECT_EQ(Bytes(File_CfgC2), std::vector<std::uint8_t>(q, q + sizeof(CFG))) << int(c.mode);
     }
@@ -120,7 +120,7 @@ TEST_F(AuditRecalcTest, ConfigurationThatFailsItsCheckIsNotSaved) {
   plat::DeleteFile(File_CfgC2);
   CFG.TkB_Cnt[0] = 0;  // no ticket count: the record fails its check
   AppMain_Calc();
-  EXPECT_TRUE(plat::FileExists(DG_DayFilePath()));
+  EXPECT_TRUE(plat::FileExists(DayFilePath()));
   EXPECT_FALSE(plat::FileExists(File_CfgC2));
 }
 

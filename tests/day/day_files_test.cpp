@@ -41,18 +41,18 @@ class DayFilesTest : public daytest::DayTest {
 
 TEST_F(DayFilesTest, NamesOfTheDayFileAndItsCopies) {
   DG->Kolo = 8;  // round 7 was just closed
-  EXPECT_EQ(DG_DayFilePath(), "C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG");
-  EXPECT_EQ(DG_KoloFilePath(), "C:\\ZR\\Bingo\\Arh\\DMG\\0917G007.DG");
-  EXPECT_EQ(DG_NetFilePath(), "C:\\ZR\\Bingo\\Arh\\Net\\260917G0.DG");
-  EXPECT_EQ(DG_AFilePath(), "A:\\260917G0.DG");
-  EXPECT_EQ(DG_BallsFilePath(), "C:\\ZR\\Bingo\\Arh\\Bub\\260917G0.TXT");
+  EXPECT_EQ(DayFilePath(), "C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG");
+  EXPECT_EQ(RoundCopyPath(), "C:\\ZR\\Bingo\\Arh\\DMG\\0917G007.DG");
+  EXPECT_EQ(NetworkCopyPath(), "C:\\ZR\\Bingo\\Arh\\Net\\260917G0.DG");
+  EXPECT_EQ(DriveACopyPath(), "A:\\260917G0.DG");
+  EXPECT_EQ(BallOrderFilePath(), "C:\\ZR\\Bingo\\Arh\\Bub\\260917G0.TXT");
 }
 
 TEST_F(DayFilesTest, DayFileIsTheRecordImageAndLoadsBack) {
   DG->Kolo = 3;
   DG->Rsv63870[100] = 7;  // reserved bytes travel too
   DG_SaveDay();
-  EXPECT_EQ(Bytes(DG_DayFilePath()), Image());
+  EXPECT_EQ(Bytes(DayFilePath()), Image());
   const std::vector<std::uint8_t> saved = Image();
   std::memset(static_cast<void*>(DG), 0, TDG_Size);
   ASSERT_TRUE(DG_LoadDay());
@@ -87,13 +87,13 @@ TEST_F(DayFilesTest, SaveAllByProgramMode) {
   for (Case c : {Case{AppType_REPORT, false}, Case{AppType_SetUp, false}, Case{AppType_BINGO, true}}) {
     nAppType = c.mode;
     DGSave_All();
-    EXPECT_EQ(Files_Exists(DG_DayFilePath()), c.copies) << int(c.mode);
-    EXPECT_EQ(Files_Exists(DG_KoloFilePath()), c.copies) << int(c.mode);
-    EXPECT_EQ(Files_Exists(DG_NetFilePath()), c.copies) << int(c.mode);
+    EXPECT_EQ(Files_Exists(DayFilePath()), c.copies) << int(c.mode);
+    EXPECT_EQ(Files_Exists(RoundCopyPath()), c.copies) << int(c.mode);
+    EXPECT_EQ(Files_Exists(NetworkCopyPath()), c.copies) << int(c.mode);
     EXPECT_EQ(Files_Exists(File_NetCVI), c.copies) << int(c.mode);
   }
-  EXPECT_EQ(Bytes(DG_KoloFilePath()), Image());
-  EXPECT_EQ(Bytes(DG_NetFilePath()), Image());
+  EXPECT_EQ(Bytes(RoundCopyPath()), Image());
+  EXPECT_EQ(Bytes(NetworkCopyPath()), Image());
 }
 
 // A kill (or a full disk) at any change of the close's saves leaves each file as it was or whole as
@@ -103,10 +103,10 @@ TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
   nAppType = AppType_BINGO;
   VI_Defaults();
   DG_SaveBallsTxt();  // the ball order of an earlier round
-  const std::string block = DG_BallsText();
+  const std::string block = BallOrderText();
   DG->Kolo = 8;
-  const std::string next = DG_BallsText();
-  const std::string names[] = {DG_DayFilePath(), DG_KoloFilePath(), File_NetCVI, DG_NetFilePath()};
+  const std::string next = BallOrderText();
+  const std::string names[] = {DayFilePath(), RoundCopyPath(), File_NetCVI, NetworkCopyPath()};
   auto save = [] {
     DGSave_All();
     DG_SaveBallsTxt();
@@ -120,7 +120,7 @@ TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
         root_, fault,
         [&] {
           for (const std::string& n : names) ASSERT_TRUE(plat::WriteText(n, "old " + n));
-          ASSERT_TRUE(plat::WriteText(DG_BallsFilePath(), block));
+          ASSERT_TRUE(plat::WriteText(BallOrderFilePath(), block));
         },
         save,
         [&](int at) {
@@ -128,7 +128,7 @@ TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
             const std::string t = Text(names[i]);
             EXPECT_TRUE(t == "old " + names[i] || t == meant[i]) << names[i] << " at " << at << ": " << t.size();
           }
-          const std::string balls = Text(DG_BallsFilePath());
+          const std::string balls = Text(BallOrderFilePath());
           EXPECT_TRUE(balls == block || balls == block + next) << "at " << at << ": " << balls.size();
         });
     EXPECT_GE(points, 5 * 5);  // five replacements of five changes each
@@ -142,19 +142,20 @@ TEST_F(DayFilesTest, BallOrderBlock) {
   const std::string star = std::string(39, '*') + "\r\n";
   const std::string head = star + "KOLO                       : 3\r\n" + "Broj izvucenih loptica     : 3\r\n" +
                            "Redosled izvucenih loptica : \r\n";
-  EXPECT_EQ(DG_BallsText(), head + "   5 61L  17\r\n");
+  EXPECT_EQ(BallOrderText(), head + "   5 61L  17\r\n");
 
   DG->BrLop = 0;
   DG->Kolo = 12;
   Draw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 90});
   DG->KoloTek.DobLop[5] = 90;  // line phase over without a confirmed line: no mark
-  EXPECT_EQ(DG_BallsText(), star + "KOLO                       : 12\r\nBroj izvucenih loptica     : 11\r\n"
-                                   "Redosled izvucenih loptica : \r\n"
-                                   "   1   2   3   4   5   6   7   8   9  10\r\n  90\r\n");
+  EXPECT_EQ(BallOrderText(), star +
+                                 "KOLO                       : 12\r\nBroj izvucenih loptica     : 11\r\n"
+                                 "Redosled izvucenih loptica : \r\n"
+                                 "   1   2   3   4   5   6   7   8   9  10\r\n  90\r\n");
   DG->BrLop = 10;
-  EXPECT_EQ(DG_BallsText().substr(DG_BallsText().size() - 6), "10\r\n\r\n");  // a whole line, then an empty one
+  EXPECT_EQ(BallOrderText().substr(BallOrderText().size() - 6), "10\r\n\r\n");  // a whole line, then an empty one
   DG->BrLop = 0;
-  EXPECT_EQ(DG_BallsText().substr(DG_BallsText().size() - 33), "Redosled izvucenih loptica : \r\n\r\n");
+  EXPECT_EQ(BallOrderText().substr(BallOrderText().size() - 33), "Redosled izvucenih loptica : \r\n\r\n");
 }
 
 TEST_F(DayFilesTest, BallOrderBlocksAreAppended) {
@@ -163,9 +164,9 @@ TEST_F(DayFilesTest, BallOrderBlocksAreAppended) {
   DG_SaveBallsTxt();
   DG->Kolo = 2;
   DG_SaveBallsTxt();
-  const std::string one = DG_BallsText();
-  EXPECT_EQ(Text(DG_BallsFilePath()).size(), 2 * one.size());
-  EXPECT_EQ(Text(DG_BallsFilePath()).substr(one.size()), one);
+  const std::string one = BallOrderText();
+  EXPECT_EQ(Text(BallOrderFilePath()).size(), 2 * one.size());
+  EXPECT_EQ(Text(BallOrderFilePath()).substr(one.size()), one);
   DG_WriteBalls("Q:\\nowhere\\x.TXT");
   EXPECT_NE(DailyLog().find("Neuspesno snimanje fajla : Q:\\nowhere\\x.TXT"), std::string::npos);
 }
@@ -182,7 +183,7 @@ TEST_F(DayFilesTest, NewestDayFileOfTheCity) {
   EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G1.DG");
   MakeFile(cFold_Dg, "260917G2.DG", 2 * TDG_Size);  // a whole multiple of the record
   EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G2.DG");
-  EXPECT_EQ(uDGFind_List(cFold_Dg), (std::vector<std::string>{"260917G2.DG", "260917G1.DG", "260917G0.DG"}));
+  EXPECT_EQ(ListCityDayFiles(cFold_Dg), (std::vector<std::string>{"260917G2.DG", "260917G1.DG", "260917G0.DG"}));
   DG->Grad = "BEOGRAD";
   EXPECT_EQ(uDGFind_Last(cFold_Dg), "261001B0.DG");
   DG->Grad = "NIS";
@@ -221,7 +222,7 @@ TEST_F(DayFilesTest, OnlyAPlausibleRecordIsADay) {
     for (TKoloDobCnt& c : k->DobCnt) c = TKoloDobCnt{5, 5};
   }
   edge.KoloArh[4].VI = 200;  // an archived round is read through checks of its own
-  ASSERT_TRUE(DG_Plausible(edge));
+  ASSERT_TRUE(DayRecordPlausible(edge));
   const std::vector<std::uint8_t> good = Image();
   struct Case {
     const char* what;
@@ -246,7 +247,7 @@ TEST_F(DayFilesTest, OnlyAPlausibleRecordIsADay) {
   for (const Case& c : cases) {
     std::memcpy(static_cast<void*>(DG), good.data(), TDG_Size);
     c.damage(*DG);
-    EXPECT_FALSE(DG_Plausible(*DG)) << c.what;
+    EXPECT_FALSE(DayRecordPlausible(*DG)) << c.what;
   }
 }
 

@@ -51,9 +51,10 @@ struct TSaveFault {
 
 TEST_F(DaySaveTest, AFailedSaveIsKeptUntilASaveSucceeds) {
   const TSaveFault faults[] = {
-      {"disk full", [](const std::string&) { DayFolderFails(ENOSPC); }, [](const std::string&) { plat::FileFaults_Reset(); }},
+      {"disk full", [](const std::string&) { DayFolderFails(ENOSPC); },
+       [](const std::string&) { plat::ResetFileFaults(); }},
       {"read-only day folder", [](const std::string&) { DayFolderFails(EROFS); },
-       [](const std::string&) { plat::FileFaults_Reset(); }},
+       [](const std::string&) { plat::ResetFileFaults(); }},
       {"day folder replaced by a file",
        [](const std::string& dg) {
          fs::remove_all(dg);
@@ -93,17 +94,17 @@ TEST_F(DaySaveTest, TheReportReloadsTheDayFileOnlyWhileTheDayIsSaved) {
   DG->BrLop = 3;
   ASSERT_TRUE(DG_SaveDay());
   DG->BrLop = 4;  // a change the next recalculation would save
-  EXPECT_TRUE(DG_ReloadDay());
+  EXPECT_TRUE(ReloadDayForReport());
   EXPECT_EQ(DG->BrLop, 3);
 
   DG->BrLop = 5;
   DayFolderFails(ENOSPC);
   ASSERT_FALSE(DG_SaveDay());
-  EXPECT_TRUE(DG_ReloadDay());  // tried again, failed again: the day in memory stays
+  EXPECT_TRUE(ReloadDayForReport());  // tried again, failed again: the day in memory stays
   EXPECT_EQ(DG->BrLop, 5);
   EXPECT_EQ(Bytes(kDayFile)[offsetof(TDG, BrLop)], 3);
-  plat::FileFaults_Reset();
-  EXPECT_TRUE(DG_ReloadDay());  // saved first, then read back
+  plat::ResetFileFaults();
+  EXPECT_TRUE(ReloadDayForReport());  // saved first, then read back
   EXPECT_EQ(DG->BrLop, 5);
   EXPECT_EQ(Bytes(kDayFile)[offsetof(TDG, BrLop)], 5);
   EXPECT_EQ(DaySave_FailedPath, "");
@@ -114,7 +115,7 @@ TEST_F(DaySaveTest, AKeyThatCannotNameAFileFailsItsSave) {
   for (const std::string& key : {std::string("26/917G0.DG"), std::string("26\0" "917G0.DG", 11)}) {
     sDayKey = key;
     EXPECT_FALSE(DG_SaveDay());
-    EXPECT_EQ(DaySave_FailedPath, DG_DayFilePath());
+    EXPECT_EQ(DaySave_FailedPath, DayFilePath());
   }
   EXPECT_TRUE(plat::ListFolder(cFold_Dg).empty());
 }
@@ -131,7 +132,7 @@ TEST_F(DaySaveTest, TheCityLetterIsOneAFileNameCanHold) {
   };
   for (const Case& c : cases) {
     DG->Grad = c.grad;
-    EXPECT_EQ(DG_CityLetter(), c.letter) << c.grad;
+    EXPECT_EQ(DayKeyCityLetter(), c.letter) << c.grad;
   }
 }
 
@@ -153,20 +154,20 @@ TEST_F(DaySaveTest, ABallOrderBlockIsWrittenOncePerRound) {
   DG->Kolo = 1;
   Draw(5);
   DG_SaveBallsTxt();
-  const std::string first = DG_BallsText();
+  const std::string first = BallOrderText();
   DG_SaveBallsTxt();  // the end of the game again after a kill: nothing more
-  EXPECT_EQ(Text(DG_BallsFilePath()), first);
+  EXPECT_EQ(Text(BallOrderFilePath()), first);
   Draw(6);  // the round went on after the restart: its block takes the place of the old one
   DG_SaveBallsTxt();
-  const std::string again = DG_BallsText();
-  EXPECT_EQ(Text(DG_BallsFilePath()), again);
+  const std::string again = BallOrderText();
+  EXPECT_EQ(Text(BallOrderFilePath()), again);
   DG->Kolo = 2;
   Draw(3);
   DG_SaveBallsTxt();
-  EXPECT_EQ(Text(DG_BallsFilePath()), again + DG_BallsText());
+  EXPECT_EQ(Text(BallOrderFilePath()), again + BallOrderText());
   // Round 2 ends again with round 1 before it in the file: the file stays.
   DG_SaveBallsTxt();
-  EXPECT_EQ(Text(DG_BallsFilePath()), again + DG_BallsText());
+  EXPECT_EQ(Text(BallOrderFilePath()), again + BallOrderText());
 }
 
 }  // namespace

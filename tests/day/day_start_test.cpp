@@ -109,7 +109,7 @@ TEST_F(DayStartTest, FirstStartOnAnEmptyRoot) {
   }
 
   WindowStart();
-  const std::vector<std::uint8_t> file = Bytes(DG_DayFilePath());
+  const std::vector<std::uint8_t> file = Bytes(DayFilePath());
   ASSERT_EQ(file.size(), TDG_Size);
   TDG onDisk;
   std::memcpy(static_cast<void*>(&onDisk), file.data(), TDG_Size);
@@ -130,7 +130,7 @@ TEST_F(DayStartTest, SecondStartLoadsTheDayFileBackUnchanged) {
   CFG_Ini();
   uDGStart_Run();
   WindowStart();
-  const std::vector<std::uint8_t> first = Bytes(DG_DayFilePath());
+  const std::vector<std::uint8_t> first = Bytes(DayFilePath());
 
   Restart();
   EXPECT_EQ(DailyLog().find("Prvi put startujete program BINGO"), DailyLog().rfind("Prvi put startujete program BINGO"));
@@ -138,7 +138,7 @@ TEST_F(DayStartTest, SecondStartLoadsTheDayFileBackUnchanged) {
   loaded[offsetof(TDG, ImaPromene)] = first[offsetof(TDG, ImaPromene)];  // the day start clears it
   EXPECT_EQ(loaded, first);
   WindowStart();
-  EXPECT_EQ(Bytes(DG_DayFilePath()), first);
+  EXPECT_EQ(Bytes(DayFilePath()), first);
 }
 
 TEST_F(DayStartTest, ApplicationStartEndsWithTheDayStart) {
@@ -216,8 +216,8 @@ TEST_F(NewDayTest, NewShiftOnTodaysRecordAfterAYes) {
   boxes_.answers = {plat::kIdYes};
   DG_NoviDan();
   EXPECT_EQ(DG->DanKljuc.str(), "261220G1.DG");
-  EXPECT_EQ(DG_NextShift('A'), 'B');
-  EXPECT_EQ(DG_NextShift('0'), '1');
+  EXPECT_EQ(NextShiftChar('A'), 'B');
+  EXPECT_EQ(NextShiftChar('0'), '1');
 }
 
 TEST_F(NewDayTest, KeyWithoutANumericDateRefuses) {

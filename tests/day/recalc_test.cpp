@@ -28,7 +28,7 @@ class RecalcTest : public daytest::DayTest {
  protected:
   void SetUp() override {
     DayTest::SetUp();
-    const std::vector<TTiket> tk = TkMaker_Make(CFG.TkB_Cnt[1], 5);
+    const std::vector<TTiket> tk = MakeTickets(CFG.TkB_Cnt[1], 5);
     ASSERT_TRUE(plat::WriteFile(File_TkB[1], tk.data(), tk.size() * sizeof(TTiket)));
     CFG_Ini();
     uDGStart_Run();
@@ -60,11 +60,11 @@ class RecalcTest : public daytest::DayTest {
 TEST_F(RecalcTest, RecalculatingTwiceLeavesTheDayFileByteForByte) {
   for (int b = 1; b <= 30; ++b) Ball((b * 37) % 90 + 1);
   EXPECT_EQ(DG->BrLop, 30);
-  const std::vector<std::uint8_t> once = Bytes(DG_DayFilePath());
+  const std::vector<std::uint8_t> once = Bytes(DayFilePath());
   const std::vector<std::uint8_t> cfg = Bytes(File_CfgC2);
   ASSERT_EQ(once.size(), TDG_Size);
   AppMain_Calc();
-  EXPECT_EQ(Bytes(DG_DayFilePath()), once);
+  EXPECT_EQ(Bytes(DayFilePath()), once);
   EXPECT_EQ(Bytes(File_CfgC2), cfg);
   EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 200);
   EXPECT_LT(DG->MinBin, 15);
@@ -79,7 +79,7 @@ TEST_F(RecalcTest, WhatEachProgramModeDoes) {
   for (Case c : {Case{AppType_REPORT, false, false}, Case{AppType_SetUp, false, true},
                  Case{AppType_BINGO, true, true}}) {
     nAppType = c.mode;
-    Files_Delete(DG_DayFilePath());
+    Files_Delete(DayFilePath());
     Files_Delete(File_CfgC2);
     BazaTik->Fali[1] = 99;
     DG->Dodato[148][Kat_LIN] = 5;  // a work row the fund additions rewrite in every mode
@@ -87,7 +87,7 @@ TEST_F(RecalcTest, WhatEachProgramModeDoes) {
     EXPECT_EQ(BazaTik->Fali[1] != 99, c.evaluates) << int(c.mode);
     EXPECT_EQ(DG->BrLop, c.evaluates ? 1 : 0) << int(c.mode);  // the pending ball is applied by the evaluation step
     EXPECT_EQ(DG->Dodato[148][Kat_LIN], 0) << int(c.mode);
-    EXPECT_EQ(Files_Exists(DG_DayFilePath()), c.saves) << int(c.mode);
+    EXPECT_EQ(Files_Exists(DayFilePath()), c.saves) << int(c.mode);
     EXPECT_EQ(Files_Exists(File_CfgC2), c.saves) << int(c.mode);
   }
 }
@@ -132,11 +132,11 @@ TEST_F(RecalcTest, FinishedRoundLeavesItsBallOrderRoundCopyAndNetworkCopy) {
   DGSave_All();
 
   EXPECT_EQ(DG->Kolo, 2);
-  const std::string text = Text(DG_BallsFilePath());
+  const std::string text = Text(BallOrderFilePath());
   EXPECT_EQ(text.find("KOLO                       : 1\r\n"), 41u);
   EXPECT_NE(text.find("Broj izvucenih loptica     : " + std::to_string(balls) + "\r\n"), std::string::npos);
-  EXPECT_EQ(DG_BallsFilePath(), "C:\\ZR\\Bingo\\Arh\\Bub\\261219G0.TXT");
-  const std::vector<std::uint8_t> day = Bytes(DG_DayFilePath());
+  EXPECT_EQ(BallOrderFilePath(), "C:\\ZR\\Bingo\\Arh\\Bub\\261219G0.TXT");
+  const std::vector<std::uint8_t> day = Bytes(DayFilePath());
   ASSERT_EQ(day.size(), TDG_Size);
   EXPECT_EQ(Bytes("C:\\ZR\\Bingo\\Arh\\DMG\\1219G001.DG"), day);
   EXPECT_EQ(Bytes("C:\\ZR\\Bingo\\Arh\\Net\\261219G0.DG"), day);

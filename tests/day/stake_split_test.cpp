@@ -20,7 +20,7 @@ TEST(MoneyRound, HalvesGoToTheEvenNeighbour) {
       {1.5L, 2},   {2.5L, 2},   {-0.6L, -1},  {172.8L, 173}, {647.8L, 648},   {0.0L, 0},   {-13.49L, -13},
       {1e9L + 0.5L, 1000000000}, {1e9L + 1.5L, 1000000002}, {0.49999999999999999995L, 0},
   };
-  for (const RoundCase& c : cases) EXPECT_EQ(Money_Round(c.x), c.want) << static_cast<double>(c.x);
+  for (const RoundCase& c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.want) << static_cast<double>(c.x);
 }
 
 TEST(MoneyRound, AgreesWithTheFpuRoundingToNearest) {
@@ -28,7 +28,7 @@ TEST(MoneyRound, AgreesWithTheFpuRoundingToNearest) {
   for (int u = -3000; u <= 3000; u += 7) {
     for (int p = 0; p <= 100; p += 3) {
       const long double x = static_cast<long double>(u) / 100 * p - 0.4L;
-      EXPECT_EQ(Money_Round(x), static_cast<std::int32_t>(std::rintl(x))) << u << " " << p;
+      EXPECT_EQ(RoundHalfEven(x), static_cast<std::int32_t>(std::rintl(x))) << u << " " << p;
     }
   }
 }
@@ -43,13 +43,13 @@ TEST(MoneyRound, TwentyFiveRoundingByIntegerDivision) {
 // the configuration fall on different sides of it.
 TEST(MoneyRound, TheSubtractedConstantKeepsItsOwnPrecision) {
   const long double cfgSub = 0.2;  // a Double widened
-  EXPECT_EQ(Money_Part(10, 17, 0.2L), 2);
-  EXPECT_EQ(Money_Part(10, 17, cfgSub), 1);
-  EXPECT_EQ(Money_Part(2, 95, 0.4L), 2);
-  EXPECT_EQ(Money_Part(2, 95, static_cast<long double>(0.4)), 1);
+  EXPECT_EQ(PercentPart(10, 17, 0.2L), 2);
+  EXPECT_EQ(PercentPart(10, 17, cfgSub), 1);
+  EXPECT_EQ(PercentPart(2, 95, 0.4L), 2);
+  EXPECT_EQ(PercentPart(2, 95, static_cast<long double>(0.4)), 1);
   // the percent part is (amount / 100) x percent, not (amount x percent) / 100
-  EXPECT_EQ(Money_Part(125, 10, 0), 12);
-  EXPECT_EQ(Money_Part(135, 10, 0), 14);
+  EXPECT_EQ(PercentPart(125, 10, 0), 12);
+  EXPECT_EQ(PercentPart(135, 10, 0), 14);
 }
 
 class StakeSplit : public MoneyTest {
@@ -275,7 +275,7 @@ TEST_F(StakeSplit, BonusFromJ1InParts) {
   EXPECT_EQ(K().Ispl[Kat_BON], 77);
   EXPECT_EQ(T().MxL[Kat_BON], 50);  // a maximum ball of 35 or less takes the J1 one
   Balls(10);
-  EXPECT_EQ(K().Ispl[Kat_BON], Money_Round((1000 + 28) / 3.0L));
+  EXPECT_EQ(K().Ispl[Kat_BON], RoundHalfEven((1000 + 28) / 3.0L));
   EXPECT_EQ(K().Ispl[Kat_BON], 343);
   Balls(51);
   EXPECT_EQ(K().Ispl[Kat_BON], 0);

@@ -234,7 +234,7 @@ TEST_F(AuditBaseTest, TicketsTheShortFileDidNotFillAreNoWinners) {
 }
 
 TEST_F(AuditBaseTest, MakerWritesStripsOfTheWholeNinety) {
-  const std::vector<TTiket> a = TkMaker_Make(1944, 77);
+  const std::vector<TTiket> a = MakeTickets(1944, 77);
   ASSERT_EQ(a.size(), 1944u);
   for (std::size_t s = 0; s < a.size(); s += 6) {
     std::array<int, 91> seen{};
@@ -244,14 +244,14 @@ TEST_F(AuditBaseTest, MakerWritesStripsOfTheWholeNinety) {
     }
     for (int n = 1; n <= 90; ++n) ASSERT_EQ(seen[n], 1) << "strip at " << s + 1 << ", number " << n;
   }
-  const std::vector<TTiket> again = TkMaker_Make(1944, 77);
+  const std::vector<TTiket> again = MakeTickets(1944, 77);
   EXPECT_EQ(std::memcmp(a.data(), again.data(), a.size() * sizeof(TTiket)), 0);
-  const std::vector<TTiket> other = TkMaker_Make(1944, 78);
+  const std::vector<TTiket> other = MakeTickets(1944, 78);
   EXPECT_NE(std::memcmp(a.data(), other.data(), a.size() * sizeof(TTiket)), 0);
-  const std::vector<TTiket> cut = TkMaker_Make(7, 5);  // a strip and one ticket of the next
+  const std::vector<TTiket> cut = MakeTickets(7, 5);  // a strip and one ticket of the next
   ASSERT_EQ(cut.size(), 7u);
   EXPECT_TRUE(PaperForm(cut[6]));
-  EXPECT_TRUE(TkMaker_Make(0, 77).empty());
+  EXPECT_TRUE(MakeTickets(0, 77).empty());
 
   // Through a file and back: ticket k is record k.
   CFG.TkB_Cnt[0] = 1944;

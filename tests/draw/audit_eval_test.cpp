@@ -327,7 +327,7 @@ TEST_F(AuditEvalTest, LinePhasePredicate) {
     DG->BrLop = c.brLop;
     DG->bLin = c.bLin;
     DG->KoloTek.DobLop[Faza_Lin] = c.dobLop5;
-    EXPECT_EQ(KUG_LinPhase(), c.phase);
+    EXPECT_EQ(LinePhaseOpen(), c.phase);
     EXPECT_EQ(RL_LinePhase(), c.phase);
   }
 }
@@ -337,9 +337,9 @@ TEST_F(AuditEvalTest, LinePhaseReadsTheGameTypeOfTheRound) {
   DG->IgreTek[0].MxL[Kat_LIN] = 90;
   DG->IgreTek[4].MxL[Kat_LIN] = 3;
   DG->BrLop = 4;
-  EXPECT_FALSE(KUG_LinPhase());
+  EXPECT_FALSE(LinePhaseOpen());
   DG->IgreTek[4].MxL[Kat_LIN] = 4;
-  EXPECT_TRUE(KUG_LinPhase());
+  EXPECT_TRUE(LinePhaseOpen());
 }
 
 TEST_F(AuditEvalTest, JockerFlagNeedsPermissionAndBall91) {

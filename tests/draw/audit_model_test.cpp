@@ -135,7 +135,7 @@ class AuditModelTest : public testsupport::TivarroTest {
 };
 
 TEST_F(AuditModelTest, RandomRoundsMatchTheRules) {
-  const std::vector<TTiket> base = TkMaker_Make(kTickets, 11);
+  const std::vector<TTiket> base = MakeTickets(kTickets, 11);
   for (int t = 1; t <= kTickets; ++t) BazaTik->Tiket[t] = base[t - 1];
   BazaTik->Tiket[7].Num[3] = 0;  // a few empty cells
   BazaTik->Tiket[7].Num[8] = 0;

@@ -35,10 +35,10 @@ class BoardBallListTest : public testsupport::TivarroTest {
   void SetUp() override {
     TivarroTest::SetUp();
     std::filesystem::create_directories(root_ + "/C/ZR/Bingo/Arh/CfgW");
-    uKugW_SetBoard(&board_);
+    SetBallBoard(&board_);
   }
   void TearDown() override {
-    uKugW_SetBoard(nullptr);
+    SetBallBoard(nullptr);
     TivarroTest::TearDown();
   }
   std::vector<std::uint8_t> File() const {
@@ -217,11 +217,11 @@ TEST_F(BoardBallListTest, ListFollowsTheDaysDrawAtStart) {
     }
     for (int b : c.dayCancel) DG->Brisane[++DG->BrBrisanih] = static_cast<std::uint8_t>(b);
     uKugW_Clear();
-    plat::FileFaults_Set({});
+    plat::SetFileFaults({});
     uKugW_Load();
-    BallList_FollowDay();
-    EXPECT_EQ(plat::FileFaults_Counted() > 0, c.logged != nullptr);  // the file written again only when changed
-    plat::FileFaults_Reset();
+    BallListFollowDay();
+    EXPECT_EQ(plat::FaultsCounted() > 0, c.logged != nullptr);  // the file written again only when changed
+    plat::ResetFileFaults();
     uKugW_Refresh();  // as the window's start does next
     EXPECT_EQ(KugW.sIzv, c.sIzv);
     EXPECT_EQ(KugW.sCancel, c.sCancel);

@@ -16,7 +16,7 @@ class RankingListTest : public testsupport::TivarroTest {
  protected:
   void SetUp() override {
     TivarroTest::SetUp();
-    RL_ResetGlobals();
+    ResetRankingList();
     DG->IgreTek[0].MxL[Kat_LIN] = 90;
   }
   void BingoPhase() { DG->bLin = 1; }  // the line won before any later ball: a ball after it

@@ -75,7 +75,7 @@ TEST_F(TicketBaseTest, CreateZeroFillsBlockAndTicketRecords) {
 }
 
 TEST_F(TicketBaseTest, RecordCountsAgainstTheBaseCount) {
-  const auto tk = TkMaker_Make(kCount + 1, 5);
+  const auto tk = MakeTickets(kCount + 1, 5);
   const struct {
     int records;
     std::size_t extra;
@@ -111,7 +111,7 @@ TEST_F(TicketBaseTest, RecordCountsAgainstTheBaseCount) {
 // told in a box, and an empty or short one also goes to both logs with its count; a whole base,
 // a longer file and a missing one (logged by the start-up's file check) say nothing.
 TEST_F(TicketBaseTest, BaseInPlayThatIsNotWholeIsTold) {
-  const std::vector<TTiket> all = TkMaker_Make(kCount + 1, 5);
+  const std::vector<TTiket> all = MakeTickets(kCount + 1, 5);
   const std::vector<TTiket> tk(all.begin(), all.begin() + kCount);
   std::vector<TTiket> badNumber = tk;
   badNumber[3].Num[4] = 91;
@@ -136,7 +136,7 @@ TEST_F(TicketBaseTest, BaseInPlayThatIsNotWholeIsTold) {
     plat::DeleteFile(kAppLog);
     boxes_.shown.clear();
     if (c.write) WriteBase(2, c.records);
-    EXPECT_EQ(TkBase_LoadInPlay(2), c.ok);
+    EXPECT_EQ(LoadBaseInPlay(2), c.ok);
     const bool told = c.write && !c.ok;
     ASSERT_EQ(boxes_.shown.size(), told ? 1u : 0u);
     if (told) {
@@ -165,12 +165,12 @@ TEST_F(TicketBaseTest, MissingFileIsSilentAndKeepsTheFlag) {
 }
 
 TEST_F(TicketBaseTest, NumberAboveNinetyRefusesTheWholeFile) {
-  auto tk = TkMaker_Make(kCount, 8);
+  auto tk = MakeTickets(kCount, 8);
   WriteBase(0, tk);
   bool ok = false;
   TkBase_LoadFile(0, ok);
   ASSERT_TRUE(ok);
-  auto bad = TkMaker_Make(kCount, 9);
+  auto bad = MakeTickets(kCount, 9);
   bad[kCount - 1].Num[14] = 91;
   WriteBase(0, bad);
   TkBase_LoadFile(0, ok);
@@ -189,10 +189,10 @@ TEST_F(TicketBaseTest, NumberAboveNinetyRefusesTheWholeFile) {
 
 TEST_F(TicketBaseTest, CountsAreBoundedByTheCapacity) {
   CFG.TkB_Cnt[3] = 30000;
-  EXPECT_EQ(TkBase_Count(3), TkB_Max);
-  EXPECT_EQ(TkBase_Count(4), 0);
-  EXPECT_EQ(TkBase_Count(255), 0);
-  const auto tk = TkMaker_Make(TkB_Max + 10, 1);
+  EXPECT_EQ(TicketCount(3), TkB_Max);
+  EXPECT_EQ(TicketCount(4), 0);
+  EXPECT_EQ(TicketCount(255), 0);
+  const auto tk = MakeTickets(TkB_Max + 10, 1);
   WriteBase(3, tk);
   bool ok = true;
   TkBase_LoadFile(3, ok);
@@ -204,7 +204,7 @@ TEST_F(TicketBaseTest, CountsAreBoundedByTheCapacity) {
 
 TEST_F(TicketBaseTest, MakersBaseLoadsBackInStripsOfOneToNinety) {
   CFG.TkB_Cnt[0] = 1944;
-  const auto tk = TkMaker_Make(1944, 2026);
+  const auto tk = MakeTickets(1944, 2026);
   WriteBase(0, tk);
   EXPECT_EQ(plat::FileSize(File_TkB[0]), 29160);
   bool ok = false;
@@ -215,7 +215,7 @@ TEST_F(TicketBaseTest, MakersBaseLoadsBackInStripsOfOneToNinety) {
 
 TEST_F(TicketBaseTest, DayStartStepLogsThreeEntriesAlsoOnFailure) {
   DG->TkB = 2;
-  WriteBase(2, TkMaker_Make(kCount, 3));
+  WriteBase(2, MakeTickets(kCount, 3));
   EXPECT_TRUE(TkBase_Load());
   EXPECT_EQ(CFG.TkB_Ok[2], 1);
   DG->TkB = 1;  // no file
@@ -237,10 +237,10 @@ namespace {
 // is skipped when that base is already there.
 TEST_F(TicketBaseTest, TheBaseInMemoryIsRecorded) {
   EXPECT_EQ(BazaTik->Loaded, TkB_None);
-  WriteBase(0, TkMaker_Make(kCount, 1));
-  WriteBase(1, TkMaker_Make(kCount, 2));
-  WriteBase(2, TkMaker_Make(kCount - 1, 3));  // short
-  auto bad = TkMaker_Make(kCount, 4);
+  WriteBase(0, MakeTickets(kCount, 1));
+  WriteBase(1, MakeTickets(kCount, 2));
+  WriteBase(2, MakeTickets(kCount - 1, 3));  // short
+  auto bad = MakeTickets(kCount, 4);
   bad[0].Num[0] = 91;
   WriteBase(3, bad);
   struct Case {
@@ -263,15 +263,15 @@ TEST_F(TicketBaseTest, TheBaseInMemoryIsRecorded) {
     EXPECT_EQ(BazaTik->Loaded, c.loaded);
   }
   std::filesystem::remove(plat::HostPath(File_TkB[1]));
-  EXPECT_TRUE(TkBase_EnsureLoaded(1));  // there already: not read
+  EXPECT_TRUE(EnsureBaseLoaded(1));  // there already: not read
   bool ok = true;
   TkBase_LoadFile(1, ok);  // gone: nothing replaced
   EXPECT_FALSE(ok);
   EXPECT_EQ(BazaTik->Loaded, 1);
-  EXPECT_TRUE(TkBase_EnsureLoaded(0));
+  EXPECT_TRUE(EnsureBaseLoaded(0));
   EXPECT_EQ(BazaTik->Loaded, 0);
-  EXPECT_FALSE(TkBase_EnsureLoaded(1));
-  EXPECT_FALSE(TkBase_EnsureLoaded(TkB_None));
+  EXPECT_FALSE(EnsureBaseLoaded(1));
+  EXPECT_FALSE(EnsureBaseLoaded(TkB_None));
 }
 
 }  // namespace

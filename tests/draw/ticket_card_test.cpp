@@ -27,8 +27,8 @@ class TicketCardTest : public testsupport::TivarroTest {
     std::uint8_t drawn[92] = {};
     for (int b : balls) drawn[b] = 1;
     TTkCard c;
-    TkCard_Fill(c, 7, drawn);
-    TkCard_Mark(c);
+    FillCard(c, 7, drawn);
+    MarkCard(c);
     return c;
   }
   // One letter per cell, row by row: '.' normal, 'H' hit, 'W' hit and won, 'M' one missing.
@@ -44,7 +44,7 @@ class TicketCardTest : public testsupport::TivarroTest {
 
 TEST(TicketCardColumn, TensGoToTheirColumnAndNinetyToTheLast) {
   const std::pair<int, int> cases[] = {{90, 9}, {89, 9}, {9, 1}, {10, 2}, {1, 1}, {19, 2}, {80, 9}, {79, 8}, {45, 5}};
-  for (auto [n, col] : cases) EXPECT_EQ(TkCard_Column(n), col) << n;
+  for (auto [n, col] : cases) EXPECT_EQ(CardColumn(n), col) << n;
 }
 
 TEST_F(TicketCardTest, NumbersStandInTheirColumnsAndTheRestShowStars) {
@@ -101,19 +101,19 @@ TEST_F(TicketCardTest, MarkingAgainAfterABallIsTakenBackClearsTheStars) {
   std::uint8_t drawn[92] = {};
   for (int b : {8, 22, 36, 63, 79}) drawn[b] = 1;
   TTkCard c;
-  TkCard_Fill(c, 7, drawn);
-  TkCard_Mark(c);
-  TkCard_Mark(c);  // marking twice changes nothing
+  FillCard(c, 7, drawn);
+  MarkCard(c);
+  MarkCard(c);  // marking twice changes nothing
   EXPECT_EQ(Flags(c), ".........|HHHHHHHHH|.........|");
   c.Cell[1][7].Hit = false;  // 79 taken back: the number cell's own flag
-  TkCard_Mark(c);
+  MarkCard(c);
   EXPECT_EQ(Flags(c), ".........|H.HH..H..|.........|");
 }
 
 TEST_F(TicketCardTest, BlankSlotAndTicketsOutsideTheBase) {
   TTkCard c;
-  TkCard_Blank(c);
-  TkCard_Mark(c);
+  BlankCard(c);
+  MarkCard(c);
   EXPECT_EQ(c.No, 0);
   for (const auto& row : c.Cell)
     for (const TTkCell& cell : row) {
@@ -122,8 +122,8 @@ TEST_F(TicketCardTest, BlankSlotAndTicketsOutsideTheBase) {
     }
   std::uint8_t drawn[92] = {};
   for (std::int32_t t : {0, -1, static_cast<std::int32_t>(TkB_Max) + 1}) {
-    TkCard_Fill(c, t, drawn);
-    TkCard_Mark(c);
+    FillCard(c, t, drawn);
+    MarkCard(c);
     EXPECT_EQ(Flags(c), ".........|.........|.........|") << t;
     EXPECT_EQ(c.Cell[0][0].Num, 0) << t;
   }
@@ -147,13 +147,13 @@ TEST(TicketCardColors, EveryFlagAndBlinkPhase) {
       {"one missing, blink off", {5, false, false, false, true}, false, {0xF1F0F0, 0x0000FF}},
       {"one missing, blink on", {5, false, false, false, true}, true, {0x303030, 0x0000FF}},
   };
-  for (const Case& c : cases) EXPECT_EQ(TkCard_CellColors(c.cell, c.blink, normal), c.colors) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(CellColors(c.cell, c.blink, normal), c.colors) << c.what;
 
   TTkCard card{};
-  EXPECT_EQ(TkCard_HeaderColors(card, true, normal), (TTkColors{0x000000, 0x654321}));
+  EXPECT_EQ(HeaderColors(card, true, normal), (TTkColors{0x000000, 0x654321}));
   card.Bingo = true;
-  EXPECT_EQ(TkCard_HeaderColors(card, false, normal), (TTkColors{0x000000, 0x654321}));
-  EXPECT_EQ(TkCard_HeaderColors(card, true, normal), (TTkColors{0x000000, 0xB03030}));
+  EXPECT_EQ(HeaderColors(card, false, normal), (TTkColors{0x000000, 0x654321}));
+  EXPECT_EQ(HeaderColors(card, true, normal), (TTkColors{0x000000, 0xB03030}));
 }
 
 }  // namespace

@@ -53,13 +53,13 @@ class GameEnd : public checktest::TicketCheckTest {
     EXPECT_EQ(DG->IzvLast[15], 1);
     ExpectNextRoundOpen(2, normal);
     // The ball order of the round, appended before the close; the line at ball 15.
-    const std::string balls = Text(DG_BallsFilePath());
+    const std::string balls = Text(BallOrderFilePath());
     EXPECT_NE(balls.find("KOLO                       : 1\r\n"), std::string::npos) << balls;
     EXPECT_NE(balls.find("Broj izvucenih loptica     : 15\r\n"), std::string::npos) << balls;
     EXPECT_NE(balls.find("   1   2   3   4"), std::string::npos) << balls;
     EXPECT_NE(balls.find("  14 15L"), std::string::npos) << balls;
-    EXPECT_EQ(plat::FileExists(DG_KoloFilePath()), normal);
-    EXPECT_EQ(plat::FileExists(DG_NetFilePath()), normal);
+    EXPECT_EQ(plat::FileExists(RoundCopyPath()), normal);
+    EXPECT_EQ(plat::FileExists(NetworkCopyPath()), normal);
     nAppType = AppType_BINGO;
   }
   // The round's state that the end of the game must have replaced.
@@ -84,7 +84,7 @@ class GameEnd : public checktest::TicketCheckTest {
     // The day file holds the record as it was left (the normal mode saves it after the opening).
     if (!savedLast) return;
     std::vector<std::uint8_t> day;
-    ASSERT_TRUE(plat::ReadFile(DG_DayFilePath(), day));
+    ASSERT_TRUE(plat::ReadFile(DayFilePath(), day));
     ASSERT_EQ(day.size(), sizeof(TDG));
     EXPECT_EQ(std::memcmp(day.data(), static_cast<const void*>(DG), sizeof(TDG)), 0);
   }
@@ -104,8 +104,8 @@ TEST_F(GameEnd, LinksAtTheCopiesNamesAreReplacedNotWrittenThrough) {
   const std::string base = Host(File_TkB[1]);
   std::filesystem::create_directories(std::filesystem::path(base).parent_path());
   ASSERT_TRUE(plat::WriteText(File_TkB[1], "tickets"));
-  const std::string names[] = {File_NetCVI, DG_NetFilePath(), Files_Join(cFold_DMG, "1219B001.DG"),
-                               DG_BallsFilePath()};
+  const std::string names[] = {File_NetCVI, NetworkCopyPath(), Files_Join(cFold_DMG, "1219B001.DG"),
+                               BallOrderFilePath()};
   for (const std::string& n : names) std::filesystem::create_symlink(base, Host(n));
   SellBallsAndCheck();
   ASSERT_EQ(DG->Kolo, 2);
@@ -115,10 +115,10 @@ TEST_F(GameEnd, LinksAtTheCopiesNamesAreReplacedNotWrittenThrough) {
     EXPECT_FALSE(std::filesystem::is_symlink(Host(n)));
     EXPECT_TRUE(plat::FileExists(n));
   }
-  EXPECT_EQ(plat::FileSize(DG_NetFilePath()), static_cast<std::int64_t>(sizeof(TDG)));
+  EXPECT_EQ(plat::FileSize(NetworkCopyPath()), static_cast<std::int64_t>(sizeof(TDG)));
   EXPECT_EQ(plat::FileSize(names[2]), static_cast<std::int64_t>(sizeof(TDG)));
   EXPECT_EQ(Text(File_NetCVI).substr(0, 5), " 1  0");
-  EXPECT_EQ(Text(DG_BallsFilePath()).substr(0, 39), std::string(39, '*'));
+  EXPECT_EQ(Text(BallOrderFilePath()).substr(0, 39), std::string(39, '*'));
 }
 
 TEST_F(GameEnd, KrajIgreNoChecksAnotherTicketAndACancelStillAsks) {
@@ -139,7 +139,7 @@ TEST_F(GameEnd, WithoutBingoOrWithoutSalesOnlyTheDayFileIsSaved) {
   uGameChk_EndMG();
   EXPECT_EQ(DG->bKraj, 0);
   EXPECT_EQ(DG->Kolo, 1);
-  EXPECT_TRUE(plat::FileExists(DG_DayFilePath()));
+  EXPECT_TRUE(plat::FileExists(DayFilePath()));
   // A bingo in a round without sales: no more line winners, the round stays.
   DG->KoloTek.Kat[Kat_PRO] = 0;
   DG->bBin = 1;
@@ -150,7 +150,7 @@ TEST_F(GameEnd, WithoutBingoOrWithoutSalesOnlyTheDayFileIsSaved) {
   EXPECT_EQ(KugW.Cnt, 5);
   EXPECT_EQ(BubTepor.Restart, 2);
   EXPECT_TRUE(LogOf("EndMG").empty());
-  EXPECT_FALSE(plat::FileExists(DG_BallsFilePath()));
+  EXPECT_FALSE(plat::FileExists(BallOrderFilePath()));
 }
 
 // Two lines, bonus and bingo all within five balls: the first line is the bingo.

@@ -29,9 +29,9 @@ class TicketCheckTest : public daytest::DayTest {
 
   void SetUp() override {
     DayTest::SetUp();
-    uGameChk_ResetGlobals();
+    ResetTicketCheck();
     shows_ = 0;
-    uGameChk_SetShowTK(&CountShow);
+    SetTicketShower(&CountShow);
     sDayKey = "261219B0.DG";
     DG_InitHeader();
     DG->TkB = 1;
@@ -50,7 +50,7 @@ class TicketCheckTest : public daytest::DayTest {
     BubTepor.Restart = 2;  // as from the program's start
   }
   void TearDown() override {
-    uGameChk_ResetGlobals();
+    ResetTicketCheck();
     DayTest::TearDown();
   }
 

@@ -89,8 +89,8 @@ TEST_F(TicketEvalTest, LinePhaseTable) {
     DG->BrLop = c.brLop;
     DG->bLin = c.bLin;
     DG->KoloTek.DobLop[Faza_Lin] = c.dobLop5;
-    EXPECT_EQ(KUG_LinPhase(), c.phase) << int(c.mxl5) << " " << int(c.brLop) << " " << int(c.bLin) << " "
-                                       << int(c.dobLop5);
+    EXPECT_EQ(LinePhaseOpen(), c.phase) << int(c.mxl5) << " " << int(c.brLop) << " " << int(c.bLin) << " "
+                                        << int(c.dobLop5);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(TicketEvalTest, GameTypePastTheTablesReadsAsTheEmptyGame) {
   DG->BrLop = 10;
   for (std::uint8_t vi : {15, 16, 255}) {
     DG->KoloTek.VI = vi;
-    EXPECT_TRUE(KUG_LinPhase()) << int(vi);
+    EXPECT_TRUE(LinePhaseOpen()) << int(vi);
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(TicketEvalTest, GameTypePastTheTablesReadsAsTheEmptyGame) {
 // plain sets of drawn numbers, and the lists' own rules.
 TEST_F(TicketEvalTest, MakersTicketsBallByBall) {
   const int n = 300;
-  const auto tk = TkMaker_Make(n, 77);
+  const auto tk = MakeTickets(n, 77);
   std::copy(tk.begin(), tk.end(), &BazaTik->Tiket[1]);
   Sell(0, 1, 101);
   Sell(1, 151, n + 1);  // two runs, 101..150 unsold
@@ -127,7 +127,7 @@ TEST_F(TicketEvalTest, MakersTicketsBallByBall) {
     Ball(kug);
     kug > 0 ? (void)drawn.insert(kug) : (void)drawn.erase(-kug);
     DG->bLin = step >= 60 ? 1 : 0;  // half of the steps keep the bingo list instead
-    const bool linPhase = KUG_LinPhase();
+    const bool linPhase = LinePhaseOpen();
     for (int pass = 0; pass < 2; ++pass) {
       KUG_TkEval(0);
       int minLin = 5, minLn2 = 15, minBin = 15, cntLin = 0, cntLn2 = 0, cntBin = 0;
@@ -281,7 +281,7 @@ TEST_F(TicketEvalTest, JockerLetsTheCardMissOneNumber) {
   Ball(91);
   EXPECT_EQ(J91_Chk(), 1);
   EXPECT_EQ(KugJoker, 1);
-  ASSERT_FALSE(KUG_LinPhase());
+  ASSERT_FALSE(LinePhaseOpen());
   KUG_TkEval(KugJoker);
   EXPECT_EQ(BazaTik->Fali[1], 0);
   EXPECT_EQ(BazaTik->Fali[2], 1);

@@ -20,7 +20,7 @@ inline ::testing::AssertionResult TicketInForm(const TTiket& tk) {
       if (n < 1 || n > 90) return ::testing::AssertionFailure() << "number " << int(n);
       if (c > 0 && n <= tk.Num[row * Tk_Cols + c - 1])
         return ::testing::AssertionFailure() << "row " << row << " not ascending";
-      const int col = TkMaker_Column(n);
+      const int col = StripColumn(n);
       if (colUsed[col]) return ::testing::AssertionFailure() << "row " << row << " repeats column " << col;
       colUsed[col] = true;
       ++perCol[col];

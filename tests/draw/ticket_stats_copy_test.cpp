@@ -41,24 +41,24 @@ class TicketStats : public daytest::DayTest {
     DayTest::TearDown();
   }
   static void WriteFile(int variant, const Records& r) {
-    ASSERT_TRUE(plat::WriteFile(uTicketsW_FileName(variant), r.data(), r.size() * sizeof(TTiket)));
+    ASSERT_TRUE(plat::WriteFile(StatsFileName(variant), r.data(), r.size() * sizeof(TTiket)));
   }
   static void Balls(int from, int to) {
     for (int b = from; b <= to; ++b) uKugW_Ball(b);
     uTicketsW_Sort();
   }
   static std::vector<int> Ticket(int t) {
-    const std::uint8_t* n = uTicketsW_Ticket(t);
+    const std::uint8_t* n = StatsTicket(t);
     return n ? std::vector<int>(n, n + Tk_Cells) : std::vector<int>{};
   }
 };
 
 TEST_F(TicketStats, FixedFileNames) {
-  EXPECT_EQ(uTicketsW_FileName(0), "C:\\ZR\\Bingo\\Arh\\Cfg\\A1944.3x5");
-  EXPECT_EQ(uTicketsW_FileName(1), "C:\\ZR\\Bingo\\Arh\\Cfg\\A5952.3x5");
-  EXPECT_EQ(uTicketsW_FileName(2), "C:\\ZR\\Bingo\\Arh\\Cfg\\A2000.3x5");
-  EXPECT_EQ(uTicketsW_FileName(3), "C:\\ZR\\Bingo\\Arh\\Cfg\\A24192.3x5");
-  EXPECT_EQ(uTicketsW_FileName(4), "");
+  EXPECT_EQ(StatsFileName(0), "C:\\ZR\\Bingo\\Arh\\Cfg\\A1944.3x5");
+  EXPECT_EQ(StatsFileName(1), "C:\\ZR\\Bingo\\Arh\\Cfg\\A5952.3x5");
+  EXPECT_EQ(StatsFileName(2), "C:\\ZR\\Bingo\\Arh\\Cfg\\A2000.3x5");
+  EXPECT_EQ(StatsFileName(3), "C:\\ZR\\Bingo\\Arh\\Cfg\\A24192.3x5");
+  EXPECT_EQ(StatsFileName(4), "");
 }
 
 TEST_F(TicketStats, NoBallDrawnEveryTicketMissesFifteen) {
@@ -103,7 +103,7 @@ TEST_F(TicketStats, BaseSwitchKeepsTheTicketsNotRead) {
   v0[1943] = Seq(61);
   WriteFile(0, v0);
   uTicketsW_Ini();
-  EXPECT_EQ(uTicketsW_Variant(), 1);
+  EXPECT_EQ(StatsVariant(), 1);
   EXPECT_EQ(uTicketsW_Base(0), 0);
   EXPECT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].text, "1944\n31 45\n61 75");
@@ -145,11 +145,11 @@ TEST_F(TicketStats, PartialRecordFailsTheRead) {
     WriteFile(1, Records(5, Seq(1)));
     uTicketsW_Ini();
     std::vector<std::uint8_t> image(c.records * sizeof(TTiket) + c.extra, 50);
-    ASSERT_TRUE(plat::WriteFile(uTicketsW_FileName(c.variant), image.data(), image.size()));
+    ASSERT_TRUE(plat::WriteFile(StatsFileName(c.variant), image.data(), image.size()));
     const std::size_t logBefore = DailyLog().size();
     EXPECT_EQ(uTicketsW_Read(c.variant), c.read);
-    const bool logged = DailyLog().find("Neuspesno citanje fajla : " + uTicketsW_FileName(c.variant), logBefore) !=
-                        std::string::npos;
+    const bool logged =
+        DailyLog().find("Neuspesno citanje fajla : " + StatsFileName(c.variant), logBefore) != std::string::npos;
     EXPECT_EQ(logged, c.read == 0);
     EXPECT_EQ(Ticket(1).front(), c.read == 0 ? 1 : 50);  // a failed read keeps the copy
   }
@@ -159,7 +159,7 @@ TEST_F(TicketStats, BeforeTheCopyExists) {
   uTicketsW_Sort();
   EXPECT_EQ(uTicketsW_Need(1), 16);
   EXPECT_EQ(uTicketsW_CntNeed(1), 0);
-  EXPECT_EQ(uTicketsW_Ticket(1), nullptr);
+  EXPECT_EQ(StatsTicket(1), nullptr);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class WindowE2E : public ::testing::Test {
     fs::copy_file(TIVARRO_EXE, bingo_ / "tivarro");
     const char* names[4] = {"A1944.3x5", "A5952.3x5", "A2000.3x5", "A6000.3x5"};
     for (int b = 0; b < 4; ++b) {
-      const auto tk = TkMaker_Make(CFG_TkB_CntDefault[b], 100 + b);
+      const auto tk = MakeTickets(CFG_TkB_CntDefault[b], 100 + b);
       std::ofstream out(bingo_ / "Arh/CfgW" / names[b], std::ios::binary);
       out.write(reinterpret_cast<const char*>(tk.data()), static_cast<std::streamsize>(tk.size() * sizeof(TTiket)));
     }

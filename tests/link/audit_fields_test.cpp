@@ -15,8 +15,8 @@ TEST_F(AuditFieldsTest, EveryProtocolHasItsLengthsAndHeaders) {
   for (int p = 0; p < 10; ++p) {
     nProtokol = static_cast<std::uint8_t>(p);
     for (int n = 1; n <= 10; ++n) {
-      EXPECT_EQ(Protokl_Len(n), kLen[p][n - 1]) << "protocol " << p << " frame " << n;
-      Frame_Begin(n, true);
+      EXPECT_EQ(FrameLength(n), kLen[p][n - 1]) << "protocol " << p << " frame " << n;
+      BeginFrame(n, true);
       EXPECT_EQ(Frames[n - 1][0], kHead[p][n - 1]) << "protocol " << p << " frame " << n;
       // the blank fill covers the fields only: 2..L-1, the checksum byte and beyond stay 0x00
       const int len = kLen[p][n - 1];
@@ -91,7 +91,7 @@ TEST_F(AuditFieldsTest, ChecksumOfEveryProtocol) {
   // frame 5 of protocols 0 to 3 is the header and the checksum: the header's own bits
   for (int p = 0; p < 4; ++p) {
     nProtokol = static_cast<std::uint8_t>(p);
-    Frame_Begin(5, true);
+    BeginFrame(5, true);
     EXPECT_EQ(Protokl_Checksum(5), p == 1 ? 0xE5 : 0x65) << "protocol " << p;
   }
 }

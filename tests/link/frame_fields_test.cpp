@@ -80,7 +80,7 @@ TEST_F(FrameFieldsTest, PutBcdWithNoPairsOrTooManyWritesNothingOrOnlyPads) {
 TEST_F(FrameFieldsTest, ChecksumMaskedSumStoredAsLastByte) {
   // Frame 7 under protocol 5: 8 bytes, header 0xEA.
   nProtokol = 5;
-  Frame_Begin(7, false);
+  BeginFrame(7, false);
   Frames[6][1] = 0x90;
   Frames[6][2] = 0x05;
   EXPECT_EQ(Protokl_Checksum(7), 0x7F);  // EA + 90 + 05 = 17F, top bit masked
@@ -88,13 +88,13 @@ TEST_F(FrameFieldsTest, ChecksumMaskedSumStoredAsLastByte) {
   EXPECT_EQ(Frames[6][8], 0x00);
 
   nProtokol = 1;  // mask FF: all eight bits kept
-  Frame_Begin(7, false);
+  BeginFrame(7, false);
   Frames[6][0] = 0xF0;
   EXPECT_EQ(Protokl_Checksum(7), 0xF0);  // only the header before the checksum
   EXPECT_EQ(Frames[6][1], 0xF0);
 
   nProtokol = 2;
-  Frame_Begin(7, false);
+  BeginFrame(7, false);
   EXPECT_EQ(Protokl_Checksum(7), 0x67);  // 0xE7 masked
   EXPECT_EQ(Slot(7, 1, 3), (Bytes{0xE7, 0x67, 0x00}));
 }
@@ -102,19 +102,19 @@ TEST_F(FrameFieldsTest, ChecksumMaskedSumStoredAsLastByte) {
 TEST_F(FrameFieldsTest, BeginClearsWritesHeaderAndBlankFillsTheFields) {
   nProtokol = 0;
   std::memset(Frames[3], 0x55, kFrameSlot);
-  Frame_Begin(4, true);  // 10 bytes under protocol 0
+  BeginFrame(4, true);  // 10 bytes under protocol 0
   EXPECT_EQ(Slot(4, 1, 11), (Bytes{0xE4, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0x00, 0x00}));
   EXPECT_EQ(Frames[3][47], 0x00);
-  Frame_Begin(5, true);  // 2 bytes: header and checksum only
+  BeginFrame(5, true);  // 2 bytes: header and checksum only
   EXPECT_EQ(Slot(5, 1, 3), (Bytes{0xE5, 0x00, 0x00}));
 }
 
 TEST_F(FrameFieldsTest, PutIsWindowed) {
   nProtokol = 0;
-  Frame_Begin(6, false);  // 7 bytes
-  Frame_Put(6, 1, 0x11);
-  Frame_Put(6, 6, 0x22);
-  Frame_Put(6, 7, 0x33);
+  BeginFrame(6, false);  // 7 bytes
+  PutFrameByte(6, 1, 0x11);
+  PutFrameByte(6, 6, 0x22);
+  PutFrameByte(6, 7, 0x33);
   EXPECT_EQ(Slot(6, 1, 8), (Bytes{0xE0, 0, 0, 0, 0, 0x22, 0, 0}));
 }
 

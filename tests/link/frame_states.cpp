@@ -122,7 +122,7 @@ void FrameTest::Draw(std::initializer_list<int> balls) {
 
 Bytes FrameTest::Frame(int n) {
   Frame_Make(n);
-  return Bytes(Frames[n - 1], Frames[n - 1] + Protokl_Len(n));
+  return Bytes(Frames[n - 1], Frames[n - 1] + FrameLength(n));
 }
 
 Bytes FrameTest::Slot(int n, int from, int to) const { return Bytes(&Frames[n - 1][from - 1], &Frames[n - 1][to]); }

@@ -38,7 +38,7 @@ class ProtocolFileTest : public testsupport::TivarroTest {
 TEST_F(ProtocolFileTest, MissingFileGivesEightAndIsWritten) {
   ASSERT_EQ(File_Prtkl, "C:\\ZR\\Bingo\\Arh\\CfgW\\ProtklW.cfg");
   nProtokol = 3;
-  uProtokl_Main();
+  BoardProtocolStep();
   EXPECT_EQ(Protokl_Get(), 8);
   EXPECT_EQ(Protokl_GetSub(), 2);
   EXPECT_EQ(FileBytes(), (std::vector<std::uint8_t>{8}));

@@ -162,7 +162,7 @@ TEST_F(SerialCycleTest, FirstTickOpensThePortAndSynchronisesTheDrumForOneCycle) 
 
 TEST_F(SerialCycleTest, ReleasePulseStaysUntilTheCycleEnds) {
   TickConfirmed(1);  // first cycle under way, next is packet 2
-  ComPort_Timer_AltI_Set();
+  RaiseBallPulse();
   EXPECT_EQ(BubTepor.AltI, 1);
   TickConfirmed(1);
   Tick();  // packet 3: drum switches 66 (power, video) with the release bit
@@ -260,7 +260,7 @@ TEST_F(SerialCycleTest, StatusTexts) {
   EXPECT_EQ(ComPort_Timer_StrFlg(), "1:0");
   nComPort_Timer.nTick = 77;
   nComPort_Timer.nLen = 85;
-  const TComPort_Status st = ComPort_Serial_TxEmpty();  // the values from before the confirmation
+  const TComPort_Status st = SerialTxEmpty();  // the values from before the confirmation
   EXPECT_EQ(st.Tick, "77");
   EXPECT_EQ(st.Cnt, "3:12:4:1234");
   EXPECT_EQ(st.Len, "85");

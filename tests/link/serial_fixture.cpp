@@ -18,11 +18,11 @@ void SerialTest::SetUp() {
   std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/Arh/Log");
   AppHalt_Folders_Default();
   AppHalt_FileNames_Make();
-  port_.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
-  port_.onError = [this] { ComPort_Timer_PortError(port_); };
+  port_.onTxEmpty = [] { SerialTxEmpty(); };
+  port_.onError = [this] { PortLost(port_); };
 }
 
-bool SerialTest::Tick() { return ComPort_Serial_Tick(port_); }
+bool SerialTest::Tick() { return RunSerialTick(port_); }
 
 void SerialTest::TickConfirmed(int ticks) {
   for (int i = 0; i < ticks; ++i) {

@@ -44,7 +44,7 @@ class SerialPtyTest : public serialtest::SerialTest {
     App();
     ASSERT_TRUE(pty_.ok());
     line_.settings.port = pty_.SlavePath();
-    line_.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
+    line_.onTxEmpty = [] { SerialTxEmpty(); };
     CFG.BubOffOn = 0;
     CFG.EuroCent = 0;
   }
@@ -54,7 +54,7 @@ class SerialPtyTest : public serialtest::SerialTest {
   }
   // One serial tick, then the event loop until the port confirmed the write.
   void TickUntilConfirmed() {
-    ComPort_Serial_Tick(line_);
+    RunSerialTick(line_);
     ASSERT_TRUE(RunUntil([] { return nComPort_Timer.bSent == 0; })) << "no transmit-empty";
   }
   // What the master side has received so far, once at least count bytes are there.
@@ -112,8 +112,8 @@ TEST_F(SerialPtyTest, ThePacketsGoOutInRotationBothWriteModes) {
 // A tick that comes before the line has drained gives the write up; the late transmit-empty
 // still moves the rotation on, so that cycle skips a packet.
 TEST_F(SerialPtyTest, TickBeforeTheLineDrainedGivesTheWriteUp) {
-  ComPort_Serial_Tick(line_);
-  ComPort_Serial_Tick(line_);  // no event loop in between: nothing confirmed yet
+  RunSerialTick(line_);
+  RunSerialTick(line_);  // no event loop in between: nothing confirmed yet
   EXPECT_EQ(nComPort_Timer.nErr, 1);
   EXPECT_EQ(nComPort_Timer.nPacket, 2);
   const Bytes first = Packet(1);
@@ -132,17 +132,17 @@ TEST_F(SerialPtyTest, LineThatGoesAwayAndComesBackUnderTheSameName) {
   const std::string name = cwd_ + "/ttyHall";
   ASSERT_EQ(symlink(pty_.SlavePath().c_str(), name.c_str()), 0);
   line_.settings.port = name;
-  line_.onError = [this] { ComPort_Timer_PortError(line_); };
+  line_.onError = [this] { PortLost(line_); };
   TickUntilConfirmed();
   const Bytes first = Packet(1);
   EXPECT_EQ(Received(first.size()), first);
 
   pty_.Close();
   unlink(name.c_str());
-  ComPort_Serial_Tick(line_);  // packet 2 into the dead line
+  RunSerialTick(line_);  // packet 2 into the dead line
   ASSERT_TRUE(RunUntil([this] { return !line_.IsOpen(); })) << "the loss was not noticed";
   for (int i = 0; i < 6; ++i) {
-    ComPort_Serial_Tick(line_);
+    RunSerialTick(line_);
     QCoreApplication::processEvents();
   }
   EXPECT_FALSE(line_.IsOpen());

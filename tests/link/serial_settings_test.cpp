@@ -24,7 +24,7 @@ TEST_F(SerialSettingsTest, MissingFileIsWrittenWithTheDefaults) {
   nComPort_Timer.nErr = 9;
   BubTepor.AltI = 1;
   ComPort_Timer_Ini_Read();
-  EXPECT_EQ(ComPort_Timer_IniPath(), kIni);
+  EXPECT_EQ(TimerIniPath(), kIni);
   const plat::IniFile ini(kIni);
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Interval", ""), "400");
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Enable", ""), "1");
@@ -131,7 +131,7 @@ TEST_F(SerialSettingsTest, NumberBoxes) {
 TEST_F(SerialSettingsTest, SwitchCommandsToggleSaveAndLog) {
   ComPort_Timer_Async();
   ComPort_Timer_LogFull();
-  ComPort_Timer_Enable();  // for the run only
+  ToggleSending();  // for the run only
   ComPort_Timer_Async();
   const plat::IniFile ini(kIni);
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Async", ""), "1");
@@ -140,22 +140,22 @@ TEST_F(SerialSettingsTest, SwitchCommandsToggleSaveAndLog) {
   EXPECT_EQ(Texts(SettingsLog()), (Strs{"nComPort_Timer.bAsync = 0", "nComPort_Timer.bLogFull = 1",
                                         "nComPort_Timer.bEnable = 0", "nComPort_Timer.bAsync = 1"}));
   EXPECT_EQ(nComPort_Timer.bEnable, 1);  // switching the write mode turns sending on
-  ComPort_Timer_Enable();
+  ToggleSending();
   EXPECT_EQ(nComPort_Timer.bEnable, 0);
   EXPECT_EQ(plat::IniFile(kIni).ReadString("COM_Port_Timer", "Enable", ""), "1");
 }
 
 TEST_F(SerialSettingsTest, PortCommandsOpenAndCloseWithSending) {
-  ComPort_Driver_Open(port_);
+  OpenPortCommand(port_);
   EXPECT_TRUE(port_.IsOpen());
   EXPECT_EQ(nComPort_Timer.bEnable, 1);
-  ComPort_Driver_Close(port_);
+  ClosePortCommand(port_);
   EXPECT_FALSE(port_.IsOpen());
   EXPECT_EQ(nComPort_Timer.bEnable, 0);
   Tick();  // sending off: the closed port stays closed
   EXPECT_FALSE(port_.IsOpen());
   port_.opens = false;
-  ComPort_Driver_Open(port_);
+  OpenPortCommand(port_);
   EXPECT_EQ(nComPort_Timer.bEnable, 0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(SerialSettingsTest, SettingsDialogOnAClosedPortThenAsBefore) {
     if (d.open) port_.Open();
     nComPort_Timer.bEnable = d.enable;
     bool closedInDialog = false;
-    ComPort_Driver_Setting(port_, [&] {
+    PortSettingsCommand(port_, [&] {
       closedInDialog = !port_.IsOpen() && nComPort_Timer.bEnable == 0;
       port_.settings.port = "COM2";
     });
@@ -188,12 +188,12 @@ TEST_F(SerialSettingsTest, SettingsDialogOnAClosedPortThenAsBefore) {
 }
 
 TEST_F(SerialSettingsTest, PortSettingsFileBesideTheProgram) {
-  EXPECT_EQ(ComPort_IniPath(), "C:\\ZR\\Bingo\\ComPort.ini");
+  EXPECT_EQ(PortIniPath(), "C:\\ZR\\Bingo\\ComPort.ini");
   port_.settings.baudRate = 19200;
   ComPort_INI_Save(port_);
   plat::ScriptedSerialPort other;
   ASSERT_TRUE(plat::WriteText(kIni, "[COM_Port_Timer]\r\nInterval=800\r\n"));
-  EXPECT_EQ(ComPort_Driver_Ini_Read(other), 800);
+  EXPECT_EQ(ReadPortSettingsCommand(other), 800);
   EXPECT_EQ(other.settings.baudRate, 19200);
   std::filesystem::remove(Host("C:\\ZR\\Bingo\\ComPort.ini"));
   std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/ComPort.ini");

@@ -78,7 +78,7 @@ TEST_F(SerialTickTest, ReadingTheSettingsDuringTheRunStartsTheCycleOver) {
   TickConfirmed(4);
   EXPECT_EQ(BubTepor.AltS, 0);
   nComPort_Timer.bLogFull = 1;  // not in the file: the defaults come back
-  EXPECT_EQ(ComPort_Driver_Ini_Read(port_), 400);
+  EXPECT_EQ(ReadPortSettingsCommand(port_), 400);
   const TComPort_Timer_Rec& c = nComPort_Timer;
   EXPECT_EQ(c.nPacket, 1);
   EXPECT_EQ(c.nTick, 0);
@@ -94,10 +94,10 @@ TEST_F(SerialTickTest, ReadingTheSettingsDuringTheRunStartsTheCycleOver) {
 // so the drum frames after it no longer ask for a ball.
 TEST_F(SerialTickTest, ReadingTheSettingsDuringAReleasePulseEndsThePulse) {
   TickConfirmed(1);
-  ComPort_Timer_AltI_Set();
+  RaiseBallPulse();
   TickConfirmed(1);  // packet 2: the pulse is still up
   ASSERT_EQ(BubTepor.AltI, 1);
-  ComPort_Driver_Ini_Read(port_);
+  ReadPortSettingsCommand(port_);
   EXPECT_EQ(BubTepor.AltI, 0);
   EXPECT_EQ(nComPort_Timer.nAltI, 0);
   TickConfirmed(6);  // two whole cycles: packet 3 leads with the drum frame

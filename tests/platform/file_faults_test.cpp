@@ -29,10 +29,10 @@ class FileFaultsTest : public platformtest::FileIoTest {
   static bool Replace(const std::string& text) { return plat::ReplaceFile(kCfg, text.data(), text.size()); }
   // The changes of one replacement, counted without a fault.
   static int ReplaceChanges() {
-    plat::FileFaults_Set({});
+    plat::SetFileFaults({});
     Replace("counted");
-    const int n = plat::FileFaults_Counted();
-    plat::FileFaults_Reset();
+    const int n = plat::FaultsCounted();
+    plat::ResetFileFaults();
     return n;
   }
 };
@@ -46,7 +46,7 @@ TEST_F(FileFaultsTest, CountsEveryChangeOfAReplacementInItsOrder) {
     kinds.push_back(change);
     paths.push_back(host.substr(root_.size()));
   };
-  plat::FileFaults_Set(plan);
+  plat::SetFileFaults(plan);
   ASSERT_TRUE(Replace("new"));
   EXPECT_EQ(kinds, (std::vector<unsigned>{plat::kFileCreate, plat::kFileWrite, plat::kFileFlush, plat::kFileRename,
                                           plat::kFileFlush}));
@@ -54,12 +54,12 @@ TEST_F(FileFaultsTest, CountsEveryChangeOfAReplacementInItsOrder) {
   EXPECT_EQ(paths[0].rfind("/C/ZR/Bingo/CfgC2.cfg.tmp-", 0), 0u) << paths[0];
   EXPECT_EQ(paths[3], "/C/ZR/Bingo/CfgC2.cfg");
   EXPECT_EQ(paths[4], "/C/ZR/Bingo");
-  EXPECT_EQ(plat::FileFaults_Counted(), 5);
-  EXPECT_FALSE(plat::FileFaults_Stopped());
+  EXPECT_EQ(plat::FaultsCounted(), 5);
+  EXPECT_FALSE(plat::FaultsStopped());
   // Opening an existing file to append changes nothing by itself; its write does.
-  plat::FileFaults_Set({});
+  plat::SetFileFaults({});
   ASSERT_TRUE(plat::AppendText(kCfg, "+"));
-  EXPECT_EQ(plat::FileFaults_Counted(), 1);
+  EXPECT_EQ(plat::FaultsCounted(), 1);
   EXPECT_EQ(HostText("C/ZR/Bingo/CfgC2.cfg"), "new+");
 }
 
@@ -74,9 +74,9 @@ TEST_F(FileFaultsTest, AStopAnywhereInAReplacementLeavesTheOldOrTheNewFile) {
     plat::FileFaultPlan plan;
     plan.at = at;
     plan.fault = plat::FileFault::Stop;
-    plat::FileFaults_Set(plan);
+    plat::SetFileFaults(plan);
     EXPECT_TRUE(Replace("the new text"));  // the process does not learn of its death
-    EXPECT_TRUE(plat::FileFaults_Stopped());
+    EXPECT_TRUE(plat::FaultsStopped());
     EXPECT_TRUE(Replace("later"));
     EXPECT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\other.txt", "x"));
     EXPECT_TRUE(plat::DeleteFile(kCfg));
@@ -86,7 +86,7 @@ TEST_F(FileFaultsTest, AStopAnywhereInAReplacementLeavesTheOldOrTheNewFile) {
     std::string read;
     EXPECT_TRUE(plat::ReadText(kCfg, read));  // reading goes on
     EXPECT_EQ(read, now);
-    plat::FileFaults_Reset();
+    plat::ResetFileFaults();
     const std::size_t temps = Names().size() - 1;
     EXPECT_EQ(temps, at >= 2 && at <= 4 ? 1u : 0u);
     EXPECT_EQ(plat::RemoveReplaceLeftovers("C:\\ZR\\Bingo").size(), temps);
@@ -102,7 +102,7 @@ TEST_F(FileFaultsTest, AFailureAnywhereInAReplacementKeepsTheOldFileAndNoTempora
     plat::FileFaultPlan plan;
     plan.at = at;
     plan.error = ENOSPC;
-    plat::FileFaults_Set(plan);
+    plat::SetFileFaults(plan);
     errno = 0;
     const bool ok = Replace("the new text");
     // Only the flush of the folder comes after the rename: the new file is in place.
@@ -112,7 +112,7 @@ TEST_F(FileFaultsTest, AFailureAnywhereInAReplacementKeepsTheOldFileAndNoTempora
     }
     EXPECT_EQ(HostText("C/ZR/Bingo/CfgC2.cfg"), at == n ? "the new text" : "old text");
     EXPECT_EQ(Names(), (std::vector<std::string>{"CfgC2.cfg"}));
-    plat::FileFaults_Reset();
+    plat::ResetFileFaults();
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(FileFaultsTest, AStopInAPlainWriteLeavesTheFileCut) {
   plan.changes = plat::kFileWrite;
   plan.at = 1;
   plan.fault = plat::FileFault::Stop;
-  plat::FileFaults_Set(plan);
+  plat::SetFileFaults(plan);
   EXPECT_TRUE(plat::WriteText(kCfg, "new text"));
   EXPECT_EQ(plat::FileSize(kCfg), 0);
 }
@@ -136,9 +136,9 @@ TEST_F(FileFaultsTest, AFullDiskFailsEveryWriteUntilItIsFreed) {
     EXPECT_FALSE(plat::AppendText("C:\\ZR\\Bingo\\log.txt", "entry"));
   }
   EXPECT_TRUE(plat::CreateEmptyFile("C:\\ZR\\Bingo\\flag.txt"));  // no write, no failure
-  EXPECT_EQ(plat::FileFaults_Counted(), 6);
+  EXPECT_EQ(plat::FaultsCounted(), 6);
   EXPECT_EQ(HostText("C/ZR/Bingo/CfgC2.cfg"), "old");
-  plat::FileFaults_Reset();
+  plat::ResetFileFaults();
   EXPECT_TRUE(Replace("new"));
   EXPECT_EQ(HostText("C/ZR/Bingo/CfgC2.cfg"), "new");
 }

@@ -149,7 +149,7 @@ TEST_F(FileIoTest, AFifoInPlaceOfAnyFileReadIsNoFile) {
       {File_Prtkl, [] { EXPECT_EQ(Protokl_Init(), 8); }, [] {}},
       {File_RezDefW, [] { RezDef_Ini(); }, [] { EXPECT_EQ(DG->IgreTek[1].Cen, 10); }},
       {File_cVIw, [] { VI_Ini(); }, [] {}},
-      {uTicketsW_FileName(1), [] { EXPECT_EQ(uTicketsW_Read(1), 0); }, [] {}},
+      {StatsFileName(1), [] { EXPECT_EQ(uTicketsW_Read(1), 0); }, [] {}},
       {"C:\\ZR\\Bingo\\tivarro.ini", [] { INI_Folders_Read(); }, [] { EXPECT_EQ(Fold_Net, cFold_Net); }},
       {"C:\\ZR\\Bingo\\audio.ini",
        [] {
@@ -167,7 +167,8 @@ TEST_F(FileIoTest, AFifoInPlaceOfAnyFileReadIsNoFile) {
       {File_COMw, [] { CfgCOM_Ini(); }, [] {}},
       {"C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG", [] { EXPECT_FALSE(DG_Read("C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG")); },
        [] {}},
-      {File_TkB[1], [] {
+      {File_TkB[1],
+       [] {
          bool ok = true;
          TkBase_LoadFile(1, ok);
          EXPECT_FALSE(ok);

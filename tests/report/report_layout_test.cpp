@@ -19,7 +19,7 @@ TEST(RepNumberField, RightAlignedAndNeverCut) {
       {0, 3, "  0"},     {-5, 3, " -5"},       {1234, 3, "1234"}, {-1234, 4, "-1234"},
       {975, 23, "                    975"},   {1234567, 6, "1234567"}, {42, 0, "42"},
   };
-  for (const NumCase& c : cases) EXPECT_EQ(Rep_N(c.v, c.w), c.text) << c.v << " in " << c.w;
+  for (const NumCase& c : cases) EXPECT_EQ(RightNumber(c.v, c.w), c.text) << c.v << " in " << c.w;
 }
 
 TEST(RepCutField, PaddedThenCutByWidth) {
@@ -35,7 +35,7 @@ TEST(RepCutField, PaddedThenCutByWidth) {
       {0, 1, "0"},
       {5, 8, "       5"},
   };
-  for (const NumCase& c : cases) EXPECT_EQ(Rep_Cut(c.v, c.w), c.text) << c.v << " in " << c.w;
+  for (const NumCase& c : cases) EXPECT_EQ(FixedNumber(c.v, c.w), c.text) << c.v << " in " << c.w;
 }
 
 TEST(RepPriceField, RoundedToItsDigitsInFive) {
@@ -47,21 +47,21 @@ TEST(RepPriceField, RoundedToItsDigitsInFive) {
       {10.0L, 1, " 10.0"}, {2.5L, 1, "  2.5"},       {2.5L, 2, " 2.50"},   {50.0L / 3, 1, " 16.7"},
       {50.0L / 3, 2, "16.67"}, {123.456L, 2, "123.46"}, {1234.5L, 1, "1234.5"}, {0.0L, 2, " 0.00"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Rep_Price(c.price, c.digits), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(PriceText(c.price, c.digits), c.text) << c.text;
 }
 
 TEST(RepTextField, LeftBlanksUpToTheWidthOnly) {
-  EXPECT_EQ(Rep_Text("GA", 3), " GA");
-  EXPECT_EQ(Rep_Text("PRO", 6), "   PRO");
-  EXPECT_EQ(Rep_Text("KLB-DOD", 3), "KLB-DOD");
-  EXPECT_EQ(Rep_Text("", 2), "  ");
+  EXPECT_EQ(RightText("GA", 3), " GA");
+  EXPECT_EQ(RightText("PRO", 6), "   PRO");
+  EXPECT_EQ(RightText("KLB-DOD", 3), "KLB-DOD");
+  EXPECT_EQ(RightText("", 2), "  ");
 }
 
 TEST(RepKeyDate, DayMonthYearOfTheKey) {
-  EXPECT_EQ(Rep_KeyDate("261219B0.DG"), "19.12.26");
-  EXPECT_EQ(Rep_KeyDate("010203"), "03.02.01");
-  EXPECT_EQ(Rep_KeyDate("0102"), ".02.01");  // a damaged key gives what it has
-  EXPECT_EQ(Rep_KeyDate(""), "..");
+  EXPECT_EQ(DateOfDayKey("261219B0.DG"), "19.12.26");
+  EXPECT_EQ(DateOfDayKey("010203"), "03.02.01");
+  EXPECT_EQ(DateOfDayKey("0102"), ".02.01");  // a damaged key gives what it has
+  EXPECT_EQ(DateOfDayKey(""), "..");
 }
 
 using RepFrames = ReportTest;
@@ -76,7 +76,7 @@ TEST_F(RepFrames, BoxRuleAndRuleBuffer) {
   EXPECT_EQ(file.pending, expected);
   EXPECT_EQ(Box("TABELA KOLA ( HRONOLOSKI )")[1].size(), 72u);
 
-  Rep_FillLine();
+  FillRuleLine();
   EXPECT_EQ(RepLine, HH(77) + "\xBB");
 }
 

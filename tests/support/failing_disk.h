@@ -15,7 +15,7 @@ inline void ChangesFail(const std::string& pathPart, int err, unsigned changes =
   plan.at = 1;
   plan.onward = true;
   plan.error = err;
-  plat::FileFaults_Set(plan);
+  plat::SetFileFaults(plan);
 }
 
 // A full disk below pathPart: every write fails with ENOSPC (files can still be made and removed).

@@ -13,15 +13,15 @@
 namespace testsupport {
 
 void ResetAllGlobals() {
-  App_ResetGlobals();
-  CFG_Reset();
-  CfgCOM_Reset();
-  Day_ResetGlobals();
-  Draw_ResetGlobals();
-  Link_ResetGlobals();
-  Voice_ResetGlobals();
-  Report_ResetGlobals();
-  plat::FileFaults_Reset();
+  ResetAppGlobals();
+  ResetConfigRecord();
+  ResetSerialRecord();
+  ResetDayGlobals();
+  ResetDrawGlobals();
+  ResetLinkGlobals();
+  ResetVoiceGlobals();
+  ResetReportGlobals();
+  plat::ResetFileFaults();
 }
 
 }  // namespace testsupport

@@ -7,10 +7,10 @@ int EveryFaultPoint(const std::string& pathPart, plat::FileFault fault, const st
   plat::FileFaultPlan count;
   count.pathPart = pathPart;
   prepare();
-  plat::FileFaults_Set(count);
+  plat::SetFileFaults(count);
   command();
-  const int n = plat::FileFaults_Counted();
-  plat::FileFaults_Reset();
+  const int n = plat::FaultsCounted();
+  plat::ResetFileFaults();
   for (int at = 1; at <= n; ++at) {
     prepare();
     plat::FileFaultPlan plan = count;
@@ -18,9 +18,9 @@ int EveryFaultPoint(const std::string& pathPart, plat::FileFault fault, const st
     plan.fault = fault;
     plan.error = ENOSPC;
     plan.onward = true;  // a full disk stays full
-    plat::FileFaults_Set(plan);
+    plat::SetFileFaults(plan);
     command();
-    plat::FileFaults_Reset();
+    plat::ResetFileFaults();
     judge(at);
   }
   return n;

@@ -83,7 +83,7 @@ class AcCoreAudioTest : public uitest::UiTest {
     return r;
   }
   std::string Ini(const char* section, const char* key) const {
-    return plat::IniFile(Audio_IniPath()).ReadString(section, key, "<none>");
+    return plat::IniFile(AudioIniPath()).ReadString(section, key, "<none>");
   }
 
   TFormBingo* f_ = nullptr;
@@ -153,7 +153,7 @@ TEST_F(AcCoreAudioTest, SwitchesFlipLogAndSave) {
     for (int round = 0; round < 2; ++round) {
       const std::uint8_t before = *c.value;
       const std::string written = std::to_string(before == 0 ? 1 : 0);
-      fs::remove(plat::HostPath(Audio_IniPath()));
+      fs::remove(plat::HostPath(AudioIniPath()));
       Run(c.action);
       EXPECT_EQ(*c.value, before == 0 ? 1 : 0) << c.action;
       const Strings line = {c.name + written};
@@ -276,7 +276,7 @@ TEST_F(AcCoreAudioTest, FolderDialogSetsTheCurrentVoicesFolder) {
 
   // Cancelled: nothing changes, but the folder is logged and the file written.
   const std::string chosen = Fold_Wav[4];
-  fs::remove(plat::HostPath(Audio_IniPath()));
+  fs::remove(plat::HostPath(AudioIniPath()));
   {
     TFolderPicker cancel("");
     Run("acAudio_FolderWav");
@@ -291,7 +291,7 @@ TEST_F(AcCoreAudioTest, FolderDialogSetsTheCurrentVoicesFolder) {
 TEST_F(AcCoreAudioTest, FolderIsCutTo40AndAVoiceOutsideTheMenuStoresNothing) {
   WAV_ID = 1;
   const std::string longer = "D:\\ZR\\Wav\\Glasovi\\Drugi glas sale\\Muski\\Novi";  // 44 characters
-  AcCore_Audio_FolderWav_Done(true, longer);
+  VoiceFolderChosen(true, longer);
   EXPECT_EQ(Fold_Wav[1], longer.substr(0, 40));
   EXPECT_EQ(Ini("Audio_Fold", "Wav1"), longer.substr(0, 40));
 
@@ -299,8 +299,8 @@ TEST_F(AcCoreAudioTest, FolderIsCutTo40AndAVoiceOutsideTheMenuStoresNothing) {
   WAV_ID = 7;
   const std::string folders[5] = {Fold_Wav[0], Fold_Wav[1], Fold_Wav[2], Fold_Wav[3], Fold_Wav[4]};
   NewSettings();
-  EXPECT_EQ(AcCore_Audio_FolderWav_Start(), "");
-  AcCore_Audio_FolderWav_Done(true, "D:\\ZR\\Wav\\G7");
+  EXPECT_EQ(VoiceFolderStart(), "");
+  VoiceFolderChosen(true, "D:\\ZR\\Wav\\G7");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Fold_Wav[i], folders[i]) << i;
   EXPECT_EQ(NewSettings(), Strings{"FoldWav = D:\\ZR\\Wav\\G7"});
 }

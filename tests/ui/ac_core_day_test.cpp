@@ -185,7 +185,7 @@ TEST_F(AcCoreDayTest, DayFileToDriveA) {
   fs::create_directories(root_ + "/A");
   Run("acDan_DGSaveFDD");
   std::vector<std::uint8_t> image;
-  ASSERT_TRUE(plat::ReadFile(DG_AFilePath(), image));
+  ASSERT_TRUE(plat::ReadFile(DriveACopyPath(), image));
   EXPECT_EQ(image.size(), sizeof(TDG));
   EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_EQ(DG->ImaPromene, 0);
@@ -197,14 +197,14 @@ TEST_F(AcCoreDayTest, OldDayFileLoadsByItsNameAndAFailureKeepsTheDay) {
   DG->Kolo = 37;
   DG_Write(Files_Join(cFold_Dg, "261201B0.DG"));
   DG->Kolo = kolo;
-  EXPECT_TRUE(AcCore_Dan_DGOpenFile(root_ + "/elsewhere/261201B0.DG"));
+  EXPECT_TRUE(OpenOldDayFile(root_ + "/elsewhere/261201B0.DG"));
   EXPECT_EQ(sDayKey, "261201b0");
   EXPECT_EQ(DG->Kolo, 37);
 
-  EXPECT_FALSE(AcCore_Dan_DGOpenFile("C:\\ZR\\Bingo\\Arh\\DgW\\nothere.dg"));
+  EXPECT_FALSE(OpenOldDayFile("C:\\ZR\\Bingo\\Arh\\DgW\\nothere.dg"));
   EXPECT_EQ(sDayKey, "261201b0");
   EXPECT_EQ(DG->Kolo, 37);
-  EXPECT_FALSE(AcCore_Dan_DGOpenFile(""));
+  EXPECT_FALSE(OpenOldDayFile(""));
   EXPECT_EQ(sDayKey, "261201b0");
 }
 
@@ -270,7 +270,7 @@ TEST_F(ReportTest, WrittenAndOpenedInTheViewer) {
 }
 
 TEST_F(ReportTest, NoDayFileNoReportAndNoViewer) {
-  fs::remove(plat::HostPath(DG_DayFilePath()));
+  fs::remove(plat::HostPath(DayFilePath()));
   Run("acDan_DGReport");
   EXPECT_EQ(Boxes(), (Strings{"Report?", "IZVESTAJ NIJE MOGUCE NAPRAVITI!"}));
   EXPECT_EQ(Viewed(std::chrono::milliseconds(300)), "");
@@ -295,7 +295,7 @@ TEST_F(ReportTest, WhileTheDayCannotBeSavedTheReportKeepsTheDayInMemory) {
   EXPECT_EQ(Boxes(), (Strings{"Report?", "Izvestaj je napravljen"}));
   EXPECT_TRUE(plat::FileExists(File_Report));
   // Once the disk has room again the report saves the day first and reads back the same day.
-  plat::FileFaults_Reset();
+  plat::ResetFileFaults();
   DG->KoloTek.Kat[Kat_BES] = 2;  // a change the next tick would save
   Run("acDan_DGReport");
   EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 18);
@@ -536,7 +536,7 @@ TEST_F(TicketBaseTest, OpenedDayBringsItsOwnTicketBase) {
   DG_Write(Files_Join(cFold_Dg, "261129B0.DG"));
   *DG = mine;
   ASSERT_EQ(BazaTik->Loaded, 0);
-  ASSERT_TRUE(AcCore_Dan_DGOpenFile("261129B0.DG"));
+  ASSERT_TRUE(OpenOldDayFile("261129B0.DG"));
   EXPECT_EQ(DG->TkB, 1);
   EXPECT_EQ(BazaTik->Loaded, 1);
   EXPECT_EQ(FirstCell(), 11);  // base 1's first ticket
@@ -546,7 +546,7 @@ TEST_F(TicketBaseTest, OpenedDayBringsItsOwnTicketBase) {
   EXPECT_EQ(DG->ImaPromene, 1);
   // The same base again: not read again.
   WriteBase(1, 44);
-  ASSERT_TRUE(AcCore_Dan_DGOpenFile("261129B0.DG"));
+  ASSERT_TRUE(OpenOldDayFile("261129B0.DG"));
   EXPECT_EQ(FirstCell(), 11);
 }
 
@@ -615,7 +615,7 @@ TEST_F(CheckCommandTest, F2ConfirmingABingoEndsTheRound) {
   EXPECT_EQ(DG->KoloLast.Dob[Faza_Bin].Chk[1], 1);
   EXPECT_EQ(DG->ImaPromene, 1);
   std::vector<std::uint8_t> day;
-  ASSERT_TRUE(plat::ReadFile(DG_DayFilePath(), day));
+  ASSERT_TRUE(plat::ReadFile(DayFilePath(), day));
   ASSERT_EQ(day.size(), sizeof(TDG));
   auto saved = std::make_unique<TDG>();
   std::memcpy(static_cast<void*>(saved.get()), day.data(), sizeof(TDG));

@@ -262,8 +262,8 @@ TEST_F(AcCoreSetTest, HelpTexts) {
   EXPECT_EQ(uFormAbout_MemStr(999 * 1024), "999 KB");
   EXPECT_EQ(uFormAbout_MemStr(1023), "0 KB");
   EXPECT_EQ(uFormAbout_MemStr(1000000ull * 1024 * 1024), "1,024,000,000 KB");
-  EXPECT_EQ(uFormAbout_SKUName(), "Tivarro 5.1.2-[180324]");
-  EXPECT_GT(uHwInfo_PhysMem(), 0u);
+  EXPECT_EQ(ProductName(), "Tivarro 5.1.2-[180324]");
+  EXPECT_GT(PhysicalMemory(), 0u);
 }
 
 TEST_F(AcCoreSetTest, HelpCommandsShowTheirBoxes) {
@@ -292,8 +292,8 @@ TEST_F(AcCoreSetTest, HelpCommandsShowTheirBoxes) {
   about->trigger();
   EXPECT_EQ(title, "About Bingo");
   EXPECT_EQ(sku, "Tivarro 5.1.2-[180324]");
-  EXPECT_EQ(os, uFormAbout_OSStr(uHwInfo_OsVer()));
-  EXPECT_EQ(mem, uFormAbout_MemStr(uHwInfo_PhysMem()));
+  EXPECT_EQ(os, uFormAbout_OSStr(OsVersion()));
+  EXPECT_EQ(mem, uFormAbout_MemStr(PhysicalMemory()));
   EXPECT_EQ(avl, "Memory Available to Windows:");
 }
 

@@ -34,16 +34,16 @@ TEST(KugKeyAccept, TakesWhatTheFieldAllows) {
       {"12", '3', false}, {"12", cKey_Back, true}, {"1", 'B', false}, {"-", '9', true}, {"-9", '0', true},
       {"*", '3', true},  {"*", '+', false}, {"B", '1', true},  {"0", '5', true},
   };
-  for (const Case& c : cases) EXPECT_EQ(KUG_KeyAccept(c.text, c.ch), c.taken) << c.text << " + " << c.ch;
+  for (const Case& c : cases) EXPECT_EQ(BallFieldKeyAccepted(c.text, c.ch), c.taken) << c.text << " + " << c.ch;
 }
 
 TEST(KugNumber, ReadsTheSpinPosition) {
-  EXPECT_EQ(KUG_Number("17"), 17);
-  EXPECT_EQ(KUG_Number("-17"), -17);
-  EXPECT_EQ(KUG_Number("95"), 90);
-  EXPECT_EQ(KUG_Number("-95"), -90);
-  EXPECT_EQ(KUG_Number("*3"), 0);
-  EXPECT_EQ(KUG_Number(""), 0);
+  EXPECT_EQ(SpinNumber("17"), 17);
+  EXPECT_EQ(SpinNumber("-17"), -17);
+  EXPECT_EQ(SpinNumber("95"), 90);
+  EXPECT_EQ(SpinNumber("-95"), -90);
+  EXPECT_EQ(SpinNumber("*3"), 0);
+  EXPECT_EQ(SpinNumber(""), 0);
 }
 
 class BallEntryTest : public UiTest {

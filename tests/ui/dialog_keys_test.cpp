@@ -80,8 +80,8 @@ TEST_F(DialogKeysTest, CharactersAreDroppedExceptOnButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const QKeyEvent k(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
-    EXPECT_EQ(Dialog_NotADigit(&edit, &k), c.toField);
-    EXPECT_EQ(Dialog_NotADigit(&button, &k), c.toButton);
+    EXPECT_EQ(NotADigit(&edit, &k), c.toField);
+    EXPECT_EQ(NotADigit(&button, &k), c.toButton);
   }
 }
 

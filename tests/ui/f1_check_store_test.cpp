@@ -58,8 +58,8 @@ class F1CheckTest : public testsupport::TivarroTest {
   // The dialog opened for game type g: its coupling done, its texts as shown.
   void Play(int g) {
     DG->KoloTek.VI = static_cast<std::uint8_t>(g);
-    F1_LnMCoupling();
-    shown_ = F1_ShownTexts();
+    CoupleCommonLine();
+    shown_ = NewRoundTexts();
   }
 
   TF1Texts With(std::initializer_list<std::pair<TText, const char*>> changes) const {
@@ -104,7 +104,7 @@ TEST_F(F1CheckTest, ShownTextsTakeRulesInForceAndFundsFromTheBackup) {
   CFG.JPT = 777;
   CFG.Limit_VI[G] = 1;
   DG->IgreTek[6].MxL[Kat_BON] = 44;
-  const TF1Texts t = F1_ShownTexts();
+  const TF1Texts t = NewRoundTexts();
   EXPECT_EQ(t.CEN, "120");
   EXPECT_EQ(t.LinFND, "100");
   EXPECT_EQ(t.BinFND, "1000");
@@ -120,7 +120,7 @@ TEST_F(F1CheckTest, ShownTextsTakeRulesInForceAndFundsFromTheBackup) {
   EXPECT_EQ(t.JP5, "1");
   EXPECT_EQ(t.Limit, "1");
   DG->bSistem_CG = 0;
-  const TF1Texts off = F1_ShownTexts();
+  const TF1Texts off = NewRoundTexts();
   for (TText m : {&TF1Texts::JP1MxL, &TF1Texts::JP2MxL, &TF1Texts::JP3MxL, &TF1Texts::JP1FND,
                   &TF1Texts::JP2FND, &TF1Texts::JP3FND})
     EXPECT_EQ(off.*m, "");
@@ -131,12 +131,12 @@ TEST_F(F1CheckTest, GameTypePastTheTablesShowsTheEmptyGame) {
   DG->IgreTek[VI_PRAZNO].Cen = 33;
   DG->IgreBak[0].Cen = 44;  // the bytes right after the table in force
   DG->KoloTek.VI = 15;
-  EXPECT_EQ(F1_ShownTexts().CEN, "33");
+  EXPECT_EQ(NewRoundTexts().CEN, "33");
 }
 
 TEST_F(F1CheckTest, LnMCouplingWritesTheTableInForce) {
   DG->IgreTek[VI_SL].Fnd[Kat_LIN] = 400;
-  F1_LnMCoupling();  // LN1b 0: LnM shows the common settings with percent 0
+  CoupleCommonLine();  // LN1b 0: LnM shows the common settings with percent 0
   EXPECT_EQ(T().MxL[Kat_LnM], 13);
   EXPECT_EQ(T().Prc[Kat_LnM], 0);
   EXPECT_EQ(T().Fnd[Kat_LnM], 400);
@@ -145,14 +145,14 @@ TEST_F(F1CheckTest, LnMCouplingWritesTheTableInForce) {
   EXPECT_EQ(T().Fnd[Kat_LIN], 100);
 
   T().LN1b = 1;  // the line plays as LnM
-  F1_LnMCoupling();
+  CoupleCommonLine();
   EXPECT_EQ(T().MxL[Kat_LnM], 13);
   EXPECT_EQ(T().Prc[Kat_LnM], 7);
   EXPECT_EQ(T().Fnd[Kat_LnM], 400);
   EXPECT_EQ(T().MxL[Kat_LIN], 13);
   EXPECT_EQ(T().Prc[Kat_LIN], 0);
   EXPECT_EQ(T().Fnd[Kat_LIN], 0);
-  EXPECT_EQ(F1_ShownTexts().LinFND, "100");  // the fund shown is still the backup's
+  EXPECT_EQ(NewRoundTexts().LinFND, "100");  // the fund shown is still the backup's
 }
 
 TEST_F(F1CheckTest, UnchangedTextsAreAcceptedWithoutAnyBox) {
@@ -484,7 +484,7 @@ TEST_F(F1CheckTest, LimitAndGBStoredBeforeTheCheck) {
   };
   for (const TCase& c : {TCase{"", 0}, {"0", 0}, {"1", 1}, {"5", 1}, {"9", 1}}) {
     CFG.Limit_VI[G] = 7;
-    F1_StoreLimitAndGB(With({{&TF1Texts::Limit, c.limit}}));
+    StoreLimitAndGB(With({{&TF1Texts::Limit, c.limit}}));
     EXPECT_EQ(CFG.Limit_VI[G], c.stored) << c.limit;
   }
   struct TGB {
@@ -494,7 +494,7 @@ TEST_F(F1CheckTest, LimitAndGBStoredBeforeTheCheck) {
   for (const TGB& c : {TGB{"35", 40}, {"90", 40}, {"", 40}, {"36", 36}, {"89", 89}}) {
     DG->IgreTek[6].MxL[Kat_BON] = 40;
     CFG.GB = 40;
-    F1_StoreLimitAndGB(With({{&TF1Texts::GBMxL, c.text}}));
+    StoreLimitAndGB(With({{&TF1Texts::GBMxL, c.text}}));
     EXPECT_EQ(DG->IgreTek[6].MxL[Kat_BON], c.stored) << c.text;
     EXPECT_EQ(CFG.GB, c.stored) << c.text;
   }
@@ -502,22 +502,22 @@ TEST_F(F1CheckTest, LimitAndGBStoredBeforeTheCheck) {
 }
 
 TEST_F(F1CheckTest, GameChoiceAtOnceAndCancelKeepsIt) {
-  const TF1Opening opening = F1_Open();
+  const TF1Opening opening = OpenNewRound();
   T().Cen = 999;
-  F1_SetVI(3);  // position 3: game type 8
+  ChooseGame(3);  // position 3: game type 8
   EXPECT_EQ(DG->KoloTek.VI, 8);
   EXPECT_EQ(DG->ImaPromene, 1);
-  F1_SetVI2(2);
+  ChooseGame2(2);
   EXPECT_EQ(DG->KoloTek.VI2, 9);
-  F1_SetVI(-1);  // no entry selected
-  F1_SetVI(12);
+  ChooseGame(-1);  // no entry selected
+  ChooseGame(12);
   EXPECT_EQ(DG->KoloTek.VI, 8);
-  F1_Cancel(opening);
+  CancelNewRound(opening);
   EXPECT_EQ(T().Cen, 120);
   EXPECT_EQ(std::memcmp(&DG->IgreTek, &opening.Tek, sizeof DG->IgreTek), 0);
   EXPECT_EQ(DG->KoloTek.VI, 8);
   CFG.ShowLast = 1;
-  F1_Close();
+  CloseNewRound();
   EXPECT_EQ(CFG.ShowTablLast, 1);
   EXPECT_EQ(CFG.ShowLast, 0);
 }
@@ -528,10 +528,10 @@ TEST_F(F1CheckTest, CancelGivesBackTheRulesAsTheDialogOpened) {
   EXPECT_TRUE(F1_CheckAndStore(With({{&TF1Texts::CEN, "60"}, {&TF1Texts::LinPrc, "12"}})));
   DG->KoloTek.Kat[Kat_PRO] = 1200;
   Play(G);  // F1 again
-  const TF1Opening opening = F1_Open();
+  const TF1Opening opening = OpenNewRound();
   EXPECT_FALSE(F1_CheckAndStore(With({{&TF1Texts::CEN, "75"}, {&TF1Texts::BinPrc, "999"}})));
   EXPECT_EQ(T().Cen, 75);  // written while checked
-  F1_Cancel(opening);
+  CancelNewRound(opening);
   EXPECT_EQ(T().Cen, 60);
   EXPECT_EQ(T().Prc[Kat_LIN], 12);
   EXPECT_EQ(B().Cen, 120);  // the backup was never the rules of this round
@@ -542,13 +542,13 @@ TEST_F(F1CheckTest, CancelGivesBackTheRulesAsTheDialogOpened) {
 TEST_F(F1CheckTest, CancelKeepsAFundConfirmedIntoTheBackup) {
   T().Fnd[Kat_LIN] = 130;  // backup 100 + this round's part 30
   Play(G);
-  const TF1Opening opening = F1_Open();
+  const TF1Opening opening = OpenNewRound();
   // The fields pass, SUP is refused: the fund question still comes, and a yes is kept.
   Answer({true});
   EXPECT_FALSE(F1_CheckAndStore(With({{&TF1Texts::SUP, "7"}, {&TF1Texts::LinFND, "250"}})));
   EXPECT_EQ(Texts().front(), Refused(cFundsRefused));
   EXPECT_EQ(B().Fnd[Kat_LIN], 250);  // confirmed
-  F1_Cancel(opening);
+  CancelNewRound(opening);
   EXPECT_EQ(T().Fnd[Kat_LIN], 280);  // 250 + the part 30
   EXPECT_EQ(T().Fnd[Kat_BON], 500);
   EXPECT_EQ(T().Cen, 120);
@@ -558,7 +558,7 @@ TEST_F(F1CheckTest, CancelKeepsAFundConfirmedIntoTheBackup) {
 TEST_F(F1CheckTest, RefusedCheckStoresNoJackpotValue) {
   const auto tek = DG->IgreTek;
   const auto bak = DG->IgreBak;
-  const TF1Opening opening = F1_Open();
+  const TF1Opening opening = OpenNewRound();
   const TF1Texts t = With({{&TF1Texts::JP1MxL, "50"}, {&TF1Texts::JP2FND, "1234"}, {&TF1Texts::JP3MxL, "33"},
                            {&TF1Texts::JP3FND, "9"}, {&TF1Texts::CEN, ""}});
   EXPECT_FALSE(F1_CheckAndStore(t));
@@ -569,7 +569,7 @@ TEST_F(F1CheckTest, RefusedCheckStoresNoJackpotValue) {
     EXPECT_EQ(B(j).MxL[Kat_BON], bak[j].MxL[Kat_BON]);
     EXPECT_EQ(B(j).Fnd[Kat_BON], bak[j].Fnd[Kat_BON]);
   }
-  F1_Cancel(opening);
+  CancelNewRound(opening);
   EXPECT_EQ(std::memcmp(&DG->IgreBak, &bak, sizeof bak), 0);
   // Corrected and accepted: now they are stored, in both tables.
   boxes_.Clear();

@@ -267,7 +267,7 @@ TEST_F(UiTest, TheProgramBlockMakesTheFourteenHiddenDialogs) {
       if (w == FormBingo) mainShown = w->isVisible();
       if (qobject_cast<QDialog*>(w) && !w->isVisible()) hidden.push_back(w->objectName().toStdString());
     }
-    Program_Terminate();
+    TerminateProgram();
   });
   EXPECT_EQ(Program_Run(uitest::App()), 0);
   std::sort(hidden.begin(), hidden.end());

@@ -292,12 +292,12 @@ TEST_F(FormF1Test, ShowModalLeadsIntoTheSalesDialogOnlyWhenAccepted) {
 }
 
 TEST_F(FormF1Test, HiddenInstanceCouplesTheGameTypeAtStart) {
-  FormF1_CreateHidden();
+  CreateHiddenNewRound();
   ASSERT_NE(FormF1, nullptr);
   EXPECT_FALSE(FormF1->isVisible());
   EXPECT_EQ(DG->IgreTek[G].Fnd[Kat_LIN], 0);
   EXPECT_EQ(DG->IgreTek[G].MxL[Kat_LIN], 7);
-  FormF1_FreeHidden();
+  FreeHiddenNewRound();
   EXPECT_EQ(FormF1, nullptr);
 }
 

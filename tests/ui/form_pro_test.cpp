@@ -287,7 +287,7 @@ TEST_F(FormProTest, BallFieldRowCommandOpensTheDialog) {
       f->C<QPushButton>("cmdCancel")->click();
     });
     probe.start(0);
-    EXPECT_EQ(KUG_Enter(cmd, 0), TKugResult::Refused);
+    EXPECT_EQ(EnterBall(cmd, 0), TKugResult::Refused);
     EXPECT_EQ(seen, std::string("LabelPROEnd3 ") + (cmd[0] == '*' ? "one" : "all"));
     EXPECT_EQ(PRO_RowCmd, "  ");
   }

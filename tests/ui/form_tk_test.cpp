@@ -54,7 +54,7 @@ class FormTKTest : public uitest::UiTest {
   // The drum frame's switch byte after the frame is built from the flags of the moment.
   static int DrumSwitches() {
     FrmBUB_Make();
-    return Frame_At(6, 3);
+    return FrameByte(6, 3);
   }
 };
 
@@ -316,7 +316,7 @@ TEST_F(FormTKTest, TheProgramStartKeepsAHiddenTicketWindowThatRaisesTheFlagOnce)
       }
       seen.hiddenAfter = !tk->isVisible() && !tk->TimerTkProvera()->isActive();
     }
-    Program_Terminate();
+    TerminateProgram();
   });
   EXPECT_EQ(Program_Run(uitest::App()), 0);
   EXPECT_TRUE(seen.found);

@@ -138,7 +138,7 @@ class GiftCommandTest : public uitest::UiTest {
   }
 
   std::string DayFile() const {
-    std::ifstream f(Host(DG_DayFilePath()), std::ios::binary);
+    std::ifstream f(Host(DayFilePath()), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
   static std::int32_t IntAt(const std::string& image, std::size_t offset) {

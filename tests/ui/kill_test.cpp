@@ -40,7 +40,7 @@ class KillTest : public uitest::UiTest {
     UiTest::SetUp();
     fs::create_directories(root_ + "/C/ZR/Bingo/Arh/CfgW");
     // Ticket base 1, the base of a first start, in the hall's strips.
-    const std::vector<TTiket> base = TkMaker_Make(CFG_TkB_CntDefault[1], kSeed);
+    const std::vector<TTiket> base = MakeTickets(CFG_TkB_CntDefault[1], kSeed);
     ASSERT_TRUE(plat::WriteFile("C:\\ZR\\Bingo\\Arh\\CfgW\\A5952.3x5", base.data(), base.size() * sizeof(TTiket)));
     ticket1_.assign(base[0].Num, base[0].Num + Tk_Cells);
     kept_ = root_ + "-kept";
@@ -54,9 +54,9 @@ class KillTest : public uitest::UiTest {
   // A new process: the window gone, the disk as it is, every global back to program entry.
   void NewProcess() {
     CloseForm();
-    plat::FileFaults_Reset();
+    plat::ResetFileFaults();
     testsupport::ResetAllGlobals();
-    Ui_ResetGlobals();
+    ResetUiGlobals();
     boxes_.Clear();
   }
   // The files as they stand now, to start every run from.
@@ -79,7 +79,7 @@ class KillTest : public uitest::UiTest {
 
   Bytes DayImage() const {
     Bytes d;
-    plat::ReadFile(DG_DayFilePath(), d);
+    plat::ReadFile(DayFilePath(), d);
     return d;
   }
   static TDG DayOf(const Bytes& image) {
@@ -99,7 +99,7 @@ class KillTest : public uitest::UiTest {
   void Ball(int v) {
     TFormBingo& f = Form();
     f.KUG_Edit()->setText(QString::number(v));
-    f.KUG_EditEnter();
+    f.BallFieldEnter();
   }
   void Tick() { Form().acSettings_MainTimer_OnTimerExecute(); }
   // Seller 1 sells tickets 1..10 through the sales dialog's store; the next tick saves it.
@@ -109,7 +109,7 @@ class KillTest : public uitest::UiTest {
     PRO_RecordToBuffers(t);
     t.Poc[0] = "1";
     t.End[0] = "11";
-    ASSERT_TRUE(PRO_Accept(t));
+    ASSERT_TRUE(AcceptSales(t));
     Tick();
   }
   // The board's list and the day's draw hold the same balls in the same order.
@@ -134,15 +134,15 @@ class KillTest : public uitest::UiTest {
   void KillAtEveryChange(const std::function<void()>& command, const std::function<void(const TDG&, const TDG&)>& after) {
     BackToKept();
     Form();
-    const std::string dayHost = Host(DG_DayFilePath());
+    const std::string dayHost = Host(DayFilePath());
     std::vector<Bytes> states{DayImage()};
     plat::FileFaultPlan count;
     count.made = [&](unsigned change, const std::string& host) {
       if (change == plat::kFileRename && host == dayHost) states.push_back(DayImage());
     };
-    plat::FileFaults_Set(count);
+    plat::SetFileFaults(count);
     command();
-    const int changes = plat::FileFaults_Counted();
+    const int changes = plat::FaultsCounted();
     ASSERT_GT(changes, 0);
     const TDG before = DayOf(states.front());
     for (int at = 1; at <= changes; ++at) {
@@ -153,9 +153,9 @@ class KillTest : public uitest::UiTest {
       plat::FileFaultPlan kill;
       kill.at = at;
       kill.fault = plat::FileFault::Stop;
-      plat::FileFaults_Set(kill);
+      plat::SetFileFaults(kill);
       command();
-      ASSERT_TRUE(plat::FileFaults_Stopped());
+      ASSERT_TRUE(plat::FaultsStopped());
       CloseForm();  // the disk stays as the kill left it
       const Bytes left = DayImage();
       EXPECT_NE(std::find(states.begin(), states.end(), left), states.end());
@@ -237,14 +237,14 @@ TEST_F(KillTest, AGameEndLeavesTheOldRoundWithItsBingoOrTheNewRoundEmpty) {
     Form();
     // The checked ticket's window stays for seconds while the timers write: not shown, so that
     // every run makes the same changes.
-    uGameChk_SetShowTK(nullptr);
+    SetTicketShower(nullptr);
     if (DG->bBin == 0) boxes_.inputs = {{true, "1"}};
     AcCore_ProveraTK(true);
     Tick();
   };
   auto ballBlocks = [this] {
     std::string text;
-    plat::ReadText(DG_BallsFilePath(), text);
+    plat::ReadText(BallOrderFilePath(), text);
     std::size_t n = 0;
     for (std::size_t at = text.find("KOLO   "); at != std::string::npos; at = text.find("KOLO   ", at + 1)) ++n;
     return n;

@@ -18,7 +18,7 @@ TEST_F(UiTest, TickCounterWrapsAndBlinkAlternates) {
   const int ticks[] = {998, 999, 0, 1};
   const bool blink[] = {true, false, true, false};
   for (int i = 0; i < 4; ++i) {
-    MainTimer_Advance();
+    AdvanceTick();
     EXPECT_EQ(nMainTimer_Tick, ticks[i]);
     EXPECT_EQ(Blink, blink[i]);
   }
@@ -33,7 +33,7 @@ TEST_F(UiTest, NewDayFlagClearsOnceTheDayIsUnderWay) {
     DG->Kolo = c.kolo;
     DG->BrLop = c.brLop;
     DG->bNoviDan = 1;
-    MainTimer_NewDay();
+    ClearNewDayFlag();
     EXPECT_EQ(DG->bNoviDan, c.after) << int(c.kolo) << "/" << int(c.brLop);
   }
 }

@@ -12,11 +12,11 @@ namespace {
 class MenuStateTest : public testsupport::TivarroTest {
  protected:
   static const TMenuGroup& Group(const std::string& firstMember) {
-    const auto& gs = MenuState_Groups();
+    const auto& gs = MenuGroups();
     return *std::find_if(gs.begin(), gs.end(), [&](const TMenuGroup& g) { return g.members[0] == firstMember; });
   }
   static bool Switch(const std::string& action) {
-    for (const TMenuSwitch& s : MenuState_Switches())
+    for (const TMenuSwitch& s : MenuSwitches())
       if (action == s.action) return s.checked();
     ADD_FAILURE() << action;
     return false;
@@ -33,7 +33,7 @@ TEST_F(MenuStateTest, GameMenuCountsDownAndSkipsTheUnplayedGames) {
   };
   for (const Case c : {Case{0, 11}, Case{11, 0}, Case{9, 2}, Case{12, -1}, Case{14, -1}}) {
     DG->KoloTek.VI = c.game;
-    EXPECT_EQ(MenuState_Checked(vi), c.checked) << int(c.game);
+    EXPECT_EQ(GroupMemberToCheck(vi), c.checked) << int(c.game);
   }
 }
 
@@ -44,11 +44,11 @@ TEST_F(MenuStateTest, GroupsFollowTheirValues) {
   CFG.ZRZ_FND = 5;  // out of range: group unchanged
   DG->KoloTek.VI = 2;
   DG->IgreTek[2].Deli = 2;
-  EXPECT_EQ(MenuState_Checked(Group("acOpcije_BazaTk_TkB_0")), 3);
-  EXPECT_EQ(MenuState_Checked(Group("acOpcije_Sistem_Sys_Blink_0")), 3);
-  EXPECT_EQ(MenuState_Checked(Group("acOpcije_Sistem_BingoTombola_bBingo")), 1);
-  EXPECT_EQ(MenuState_Checked(Group("acCena_ZRZ_Fnd_0")), -1);
-  EXPECT_EQ(MenuState_Checked(Group("acCena_Deli_0")), 2);
+  EXPECT_EQ(GroupMemberToCheck(Group("acOpcije_BazaTk_TkB_0")), 3);
+  EXPECT_EQ(GroupMemberToCheck(Group("acOpcije_Sistem_Sys_Blink_0")), 3);
+  EXPECT_EQ(GroupMemberToCheck(Group("acOpcije_Sistem_BingoTombola_bBingo")), 1);
+  EXPECT_EQ(GroupMemberToCheck(Group("acCena_ZRZ_Fnd_0")), -1);
+  EXPECT_EQ(GroupMemberToCheck(Group("acCena_Deli_0")), 2);
 }
 
 TEST_F(MenuStateTest, SwitchesFollowTheirSettings) {

@@ -277,8 +277,8 @@ TEST_F(MoneyFramesTest, FundRowsColouredByTheGameAndJ3) {
   auto* fnd = f_->Form_Frame_FND();
   fnd->Refresh_Color(3, 3);
   EXPECT_EQ(Colour("LblFNDKLB3"), red);
-  EXPECT_EQ(FrameFND_RowColour(3, 3, 3), TFndRowColour::Current);
-  EXPECT_EQ(FrameFND_RowColour(0, 12, 0), TFndRowColour::Plain);  // a jackpot row of 0 is none
+  EXPECT_EQ(FundFrameRowColour(3, 3, 3), TFndRowColour::Current);
+  EXPECT_EQ(FundFrameRowColour(0, 12, 0), TFndRowColour::Plain);  // a jackpot row of 0 is none
 }
 
 // Mode 2 pays the line premium only; at the bingo limit the frame shows it with a bingo premium of

@@ -51,7 +51,7 @@ void ExpectNumberFieldsTakeDigitsOnly(QWidget& form, const std::vector<std::stri
     if (e->isReadOnly() || std::find(textFields.begin(), textFields.end(), name) != textFields.end()) continue;
     SCOPED_TRACE(name);
     ++checked;
-    EXPECT_TRUE(Dialog_IsNumberField(e));
+    EXPECT_TRUE(IsNumberField(e));
     const bool enabled = e->isEnabled();
     e->setEnabled(true);  // a row the dialog switches off can be switched on
     for (const char* bad : cBadTexts) {

@@ -34,9 +34,9 @@ class PathSettings : public uitest::UiTest {
   static void Empty(const std::string& host) { std::ofstream{host}; }
   void Ticks(int n) {
     plat::ScriptedSerialPort port;
-    port.onTxEmpty = [] { ComPort_Serial_TxEmpty(); };
+    port.onTxEmpty = [] { SerialTxEmpty(); };
     for (int i = 0; i < n; ++i) {
-      ComPort_Serial_Tick(port);
+      RunSerialTick(port);
       port.TxEmpty();
     }
   }
@@ -49,7 +49,7 @@ class PathSettings : public uitest::UiTest {
 TEST_F(PathSettings, FlagNamesReachNeitherOutsideTheRootNorTheDaysFile) {
   Form();  // the day under way: its file is there
   form_->MainTimer()->stop();
-  const std::string day = DG_DayFilePath();
+  const std::string day = DayFilePath();
   ASSERT_EQ(plat::FileSize(day), static_cast<std::int64_t>(sizeof(TDG)));
   const std::string dayName = day.substr(day.rfind('\\') + 1);
   CloseForm();

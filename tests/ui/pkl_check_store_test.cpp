@@ -45,7 +45,7 @@ TEST_F(PklCheckStoreTest, TextsShowTheRoundsGifts) {
   DG->Pkl[2][Kat_LIN] = 5;  // another round's gifts are not shown
   DG->BinGift[2] = 6;
   TPKLTexts t;
-  PKL_RecordToTexts(t);
+  GiftTexts(t);
   EXPECT_EQ(t[Kat_LIN], "150");
   EXPECT_EQ(t[Kat_LnM], "7");
   EXPECT_EQ(t[Kat_LN2], "0");
@@ -106,11 +106,11 @@ TEST_F(PklCheckStoreTest, AcceptSetsTheRefreshFlagCancelChangesNothing) {
   DG->IgreTek[0].Cen = 35;
   DG->Pkl[3][Kat_LIN] = 40;
   const auto tek = DG->IgreTek;
-  DBoxPKL_Finish(false);
+  FinishGifts(false);
   EXPECT_EQ(0, std::memcmp(&tek, &DG->IgreTek, sizeof(tek)));
   EXPECT_EQ(DG->Pkl[3][Kat_LIN], 40);
   EXPECT_EQ(DG->ImaPromene, 0);
-  DBoxPKL_Finish(true);
+  FinishGifts(true);
   EXPECT_EQ(DG->ImaPromene, 1);
   EXPECT_EQ(0, std::memcmp(&tek, &DG->IgreTek, sizeof(tek)));  // the recalculation rebuilds the funds
 }
@@ -122,10 +122,10 @@ TEST_F(PklCheckStoreTest, RecalculationAddsTheGiftsToTheFundsInForce) {
   b.Fnd[Kat_LN2] = 200;
   b.Fnd[Kat_BON] = 500;
   for (TVIParam* p : {&DG->IgreTek[0], &DG->IgreBak[0]}) p->MxL[Kat_BON] = p->MxL[Kat_BIN] = 90;
-  AppMain_Recalc();
+  RecalcWithoutSave();
   const TVIParam plain = DG->IgreTek[0];
   ASSERT_TRUE(DBoxPKL_Validate(Texts("300", "0", "25", "7", "0")));
-  AppMain_Recalc();
+  RecalcWithoutSave();
   const TVIParam& t = DG->IgreTek[0];
   EXPECT_EQ(t.Fnd[Kat_LIN], plain.Fnd[Kat_LIN] + 300);
   EXPECT_EQ(t.Fnd[Kat_LN2], plain.Fnd[Kat_LN2] + 25);

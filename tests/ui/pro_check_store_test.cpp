@@ -121,7 +121,7 @@ TEST_F(ProCheckStoreTest, ARefusalNamesTheFirstRuleAndStoresNothing) {
 
 TEST_F(ProCheckStoreTest, OverlappingRunsAreAcceptedAndCountedPerSeller) {
   const TPROTexts t = Texts({{"1", "1", "101", "0"}, {"2", "51", "151", "0"}});
-  ASSERT_TRUE(PRO_Accept(t));
+  ASSERT_TRUE(AcceptSales(t));
   EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 200);
   EXPECT_EQ(DG->BrInt, 1);  // one run of the base: tickets 1 to 150
   EXPECT_EQ(DG->IntOd[1], 1);
@@ -261,7 +261,7 @@ TEST_F(ProCheckStoreTest, RowCommand) {
                {"-3", 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cmd);
-    const TPRORowCmd r = PRO_RowOf(c.cmd);
+    const TPRORowCmd r = RowCommandOf(c.cmd);
     EXPECT_EQ(r.Row, c.row);
     EXPECT_EQ(r.Only, c.only);
   }
@@ -289,7 +289,7 @@ TEST_F(ProCheckStoreTest, RunningSums) {
     SCOPED_TRACE(c.cena);
     DG->TkB = c.tkb;
     DG->IgreTek[0].TkTb = c.tkTb;
-    const TPROSums s = PRO_Sums(Texts(c.rows, c.cena));
+    const TPROSums s = SalesSums(Texts(c.rows, c.cena));
     EXPECT_EQ(s.Prodato[0], c.prodato0);
     EXPECT_EQ(s.Uplata[0], c.uplata0);
     EXPECT_EQ(s.Prodato[6], c.total);
@@ -301,7 +301,7 @@ TEST_F(ProCheckStoreTest, RunningSums) {
 TEST_F(ProCheckStoreTest, RunningSumsWithBoardEntryCountTickets) {
   CFG.BingoTombola = 1;
   CFG.TkTbUnos = 1;
-  const TPROSums s = PRO_Sums(Texts({{"1", "1", "101", "2"}}, 20));
+  const TPROSums s = SalesSums(Texts({{"1", "1", "101", "2"}}, 20));
   EXPECT_EQ(s.Prodato[0], 500 - 12);
   EXPECT_EQ(s.Uplata[0], 488 * 20);
 }
@@ -310,7 +310,7 @@ TEST_F(ProCheckStoreTest, AcceptRebuildsTheRunsAndRecomputesTheRound) {
   DG->Kolo = 0;
   DG->ImaPromene = 0;
   const TPROTexts t = Texts({{"1", "1", "111", "1"}, {"3", "201", "211", "0"}});
-  ASSERT_TRUE(PRO_Accept(t));
+  ASSERT_TRUE(AcceptSales(t));
   EXPECT_EQ(DG->NextF3, 1);
   EXPECT_EQ(DG->ImaPromene, 1);
   EXPECT_EQ(DG->Kolo, 1);  // the first round of the day opens
@@ -332,9 +332,9 @@ TEST_F(ProCheckStoreTest, AcceptRebuildsTheRunsAndRecomputesTheRound) {
 TEST_F(ProCheckStoreTest, RefusedAcceptLeavesTheRunsAndTheRound) {
   DG->ImaPromene = 0;
   DG->NextF3 = 1;
-  ASSERT_TRUE(PRO_Accept(Texts({{"1", "1", "11", "0"}})));
+  ASSERT_TRUE(AcceptSales(Texts({{"1", "1", "11", "0"}})));
   DG->ImaPromene = 0;
-  EXPECT_FALSE(PRO_Accept(Texts({{"1", "1", "21", "0"}, {"0", "1", "1", "0"}})));
+  EXPECT_FALSE(AcceptSales(Texts({{"1", "1", "21", "0"}, {"0", "1", "1", "0"}})));
   EXPECT_EQ(DG->NextF3, 0);
   EXPECT_EQ(DG->ImaPromene, 0);
   EXPECT_EQ(DG->KoloTek.ProBlok.End[0], 11);
@@ -346,10 +346,10 @@ TEST_F(ProCheckStoreTest, RefusedAcceptLeavesTheRunsAndTheRound) {
 TEST_F(ProCheckStoreTest, AfterTheFirstBallNextF3IsLeft) {
   DG->BrLop = 5;
   DG->NextF3 = 7;
-  ASSERT_TRUE(PRO_Accept(Texts({{"1", "1", "11", "0"}})));
+  ASSERT_TRUE(AcceptSales(Texts({{"1", "1", "11", "0"}})));
   EXPECT_EQ(DG->NextF3, 7);
   EXPECT_EQ(DG->Kolo, 1);
-  EXPECT_FALSE(PRO_Accept(Texts({{"0", "1", "11", "0"}})));
+  EXPECT_FALSE(AcceptSales(Texts({{"0", "1", "11", "0"}})));
   EXPECT_EQ(DG->NextF3, 7);
 }
 

@@ -116,7 +116,7 @@ TEST_F(RankingViewTest, SpyListsMarkTheNumbersThatCompleteNearTickets) {
   Sell(3, 3, {6, 90, 70});        // needs 70, 90
   DG->MinBin = 2;
   RL_Make();
-  EXPECT_EQ(RankingView_SpyTexts(), (std::array<std::string, 3>{"", "25 61 ", "70 80 90 "}));
+  EXPECT_EQ(SpyTexts(), (std::array<std::string, 3>{"", "25 61 ", "70 80 90 "}));
   acFile_MainRefresh_RL(*f_);
   EXPECT_EQ(Text("StaticText_SPY_1"), "");
   EXPECT_EQ(Text("StaticText_SPY_2"), "25 61 ");
@@ -131,7 +131,7 @@ TEST_F(RankingViewTest, SpyListsMarkTheNumbersThatCompleteNearTickets) {
   Sell(4, 1, {14, 33});
   DG->MinBin = 1;
   RL_Make();
-  EXPECT_EQ(RankingView_SpyTexts(), (std::array<std::string, 3>{"33 ", "25 61 ", "70 80 90 "}));
+  EXPECT_EQ(SpyTexts(), (std::array<std::string, 3>{"33 ", "25 61 ", "70 80 90 "}));
 
   CFG.Panel_SPY = 0;
   acFile_MainRefresh_RL(*f_);
@@ -156,7 +156,7 @@ TEST_F(RankingViewTest, SpyListsWaitForTheirBallCounts) {
   for (const Case& c : {Case{0, {"", "", ""}}, Case{12, {"", "", "60 70 80 "}}, Case{13, {"", "", "60 70 80 "}},
                         Case{14, {"50 ", "", "60 70 80 "}}}) {
     if (c.draw) Draw({c.draw});
-    EXPECT_EQ(RankingView_SpyTexts(), c.texts) << int(DG->BrLop);
+    EXPECT_EQ(SpyTexts(), c.texts) << int(DG->BrLop);
   }
 }
 

@@ -67,7 +67,7 @@ TEST_F(SaveWarningTest, OneBoxForEachRunOfFailuresAndTheWarningUntilASaveSucceed
   MendDayFolder();
   Change();  // retried at the next recalculation
   EXPECT_EQ(Shown(), "");
-  EXPECT_TRUE(plat::FileExists(DG_DayFilePath()));
+  EXPECT_TRUE(plat::FileExists(DayFilePath()));
   EXPECT_EQ(Boxes().size(), 1u);
   ReplaceDayFolderByAFile();  // a new run of failures is told again
   Change();
@@ -78,7 +78,7 @@ TEST_F(SaveWarningTest, ABallThatCannotBeSavedIsToldAtOnce) {
   DG->KoloTek.Kat[Kat_PRO] = 18;
   testsupport::DiskFull("/Arh/Dg/");
   Form().KUG_Edit()->setText("17");
-  Form().KUG_EditEnter();
+  Form().BallFieldEnter();
   EXPECT_EQ(DG->Izv[17], 1);  // the hall goes on with the ball
   EXPECT_EQ(Boxes(), Strings{kWarning});
   EXPECT_EQ(Shown(), kWarning);

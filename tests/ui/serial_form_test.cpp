@@ -54,8 +54,8 @@ class SerialFormTest : public uitest::UiTest {
   }
   // ComPort.ini naming the port, and ComPortTimer.ini with the interval (the rest at defaults).
   static void Settings(const std::string& port, int interval) {
-    plat::IniFile(ComPort_IniPath()).WriteString(plat::kSerialSection, "Port", port);
-    plat::IniFile(ComPort_Timer_IniPath()).WriteInteger(cComPortTimer_Section, "Interval", interval);
+    plat::IniFile(PortIniPath()).WriteString(plat::kSerialSection, "Port", port);
+    plat::IniFile(TimerIniPath()).WriteInteger(cComPortTimer_Section, "Interval", interval);
   }
   // The window on the port, its timer stopped so that only the test ticks.
   TFormBingo& Stopped(const std::string& port) {
@@ -207,7 +207,7 @@ TEST_F(SerialFormTest, StartReadsBothFilesAndTheFirstTickSynchronises) {
   f.acSettings_COMPortTimer_OnTimerExecute();  // no longer the first tick
   EXPECT_EQ(Count(DailyLog(), "BUB ALT-S = 1"), 1u);
   // Reading the files anew starts the cycle over: the next tick synchronises again.
-  plat::IniFile(ComPort_Timer_IniPath()).WriteInteger(cComPortTimer_Section, "Interval", 300);
+  plat::IniFile(TimerIniPath()).WriteInteger(cComPortTimer_Section, "Interval", 300);
   Trigger("acSettings_COMPort_Ini_Read");
   EXPECT_EQ(nComPort_Timer.nTick, 0);
   EXPECT_EQ(f.ComPort_Timer1()->interval(), 300);
@@ -228,7 +228,7 @@ TEST_F(SerialFormTest, IntervalCommandSetsTheTimerOnlyForATakenAnswer) {
     SCOPED_TRACE(c.answer ? c.answer : "cancelled");
     EXPECT_EQ(nComPort_Timer.nInterval, c.interval);
     EXPECT_EQ(f.ComPort_Timer1()->interval(), c.interval);
-    EXPECT_EQ(plat::IniFile(ComPort_Timer_IniPath()).ReadInteger(cComPortTimer_Section, "Interval", 0), c.interval);
+    EXPECT_EQ(plat::IniFile(TimerIniPath()).ReadInteger(cComPortTimer_Section, "Interval", 0), c.interval);
     f.AppEventsIdle();
     EXPECT_EQ(Panel(16), std::to_string(c.interval));
   }
@@ -253,14 +253,14 @@ TEST_F(SerialFormTest, SwitchCommandsFlipTheCycleAndTheirCheckMarks) {
     Trigger(c.action);
     EXPECT_EQ(nComPort_Timer.*c.field, 1 - c.before);
     EXPECT_EQ(Checked(c.action), c.before == 0);
-    const bool inFile = plat::IniFile(ComPort_Timer_IniPath()).ReadBool(cComPortTimer_Section, keys[i], c.before);
+    const bool inFile = plat::IniFile(TimerIniPath()).ReadBool(cComPortTimer_Section, keys[i], c.before);
     EXPECT_EQ(inFile, c.saved ? c.before == 0 : c.before == 1);
   }
   EXPECT_EQ(nComPort_Timer.bEnable, 1);  // the write mode switches sending back on
   boxes_.inputs.push_back({true, "7"});
   Trigger("acSettings_COMPortTimer_AltIMx");
   EXPECT_EQ(nComPort_Timer.nAltI_Timer_Mx, 7);
-  EXPECT_EQ(plat::IniFile(ComPort_Timer_IniPath()).ReadInteger(cComPortTimer_Section, "AltI_Timer_Mx", 0), 7);
+  EXPECT_EQ(plat::IniFile(TimerIniPath()).ReadInteger(cComPortTimer_Section, "AltI_Timer_Mx", 0), 7);
 }
 
 TEST_F(SerialFormTest, OpenAndCloseFollowThePortAndSending) {
@@ -304,13 +304,13 @@ TEST_F(SerialFormTest, SettingsDialogStoresAndReopens) {
   EXPECT_FALSE(wasOpen);
   EXPECT_TRUE(f.ComPort1().IsOpen());
   EXPECT_EQ(nComPort_Timer.bEnable, 1);
-  const plat::IniFile ini(ComPort_IniPath());
+  const plat::IniFile ini(PortIniPath());
   EXPECT_EQ(ini.ReadInteger(plat::kSerialSection, "BaudRate", 0), 19200);
   EXPECT_EQ(ini.ReadString(plat::kSerialSection, "Port", ""), pty_.SlavePath());
 
   f.ComPort1().settings.baudRate = 4800;
   Trigger("acSettings_COMPort_Ini_Save");
-  EXPECT_EQ(plat::IniFile(ComPort_IniPath()).ReadInteger(plat::kSerialSection, "BaudRate", 0), 4800);
+  EXPECT_EQ(plat::IniFile(PortIniPath()).ReadInteger(plat::kSerialSection, "BaudRate", 0), 4800);
 }
 
 TEST_F(SerialFormTest, StatusPanelsShowTheCycle) {

@@ -87,7 +87,7 @@ class SettingsKeptTest : public uitest::UiTest {
     ASSERT_FALSE(f.isVisible());
     CloseForm();
     testsupport::ResetAllGlobals();
-    Ui_ResetGlobals();
+    ResetUiGlobals();
     Form();
   }
 };

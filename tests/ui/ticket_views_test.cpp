@@ -49,11 +49,11 @@ class TicketCheckWindowTest : public uitest::RefreshTest {
   void Tick() { f_->acSettings_MainTimer_OnTimerExecute(); }
   void Ball(int b) {
     f_->KUG_Edit()->setText(QString::number(b));
-    f_->KUG_EditEnter();
+    f_->BallFieldEnter();
   }
   static int DrumSwitches() {
     FrmBUB_Make();
-    return Frame_At(6, 3);
+    return FrameByte(6, 3);
   }
   void RunAction(const char* name) {
     QAction* a = f_->ActionList().Action(name);

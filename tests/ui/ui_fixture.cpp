@@ -104,7 +104,7 @@ void UiTest::SetUp() {
   App();
   TivarroTest::SetUp();
   MakeInstallFolders();
-  Ui_ResetGlobals();
+  ResetUiGlobals();
   plat::SetSoundPlayer([this](const std::string& path, std::uint32_t flags) {
     played_.push_back({path, flags});
     return true;
@@ -114,7 +114,7 @@ void UiTest::SetUp() {
 void UiTest::TearDown() {
   form_.reset();
   plat::SetSoundPlayer({});
-  Ui_ResetGlobals();
+  ResetUiGlobals();
   TivarroTest::TearDown();
 }
 

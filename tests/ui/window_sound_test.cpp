@@ -38,7 +38,7 @@ class WindowSoundTest : public UiTest {
   }
   void Enter(const char* text) {
     Form().KUG_Edit()->setText(text);
-    Form().KUG_EditEnter();
+    Form().BallFieldEnter();
   }
 };
 

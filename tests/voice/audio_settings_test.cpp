@@ -72,7 +72,7 @@ class AudioSettings : public voicetest::VoiceTest {
 };
 
 TEST_F(AudioSettings, FirstStartWritesEveryKeyInOrderNextToTheProgram) {
-  EXPECT_EQ(Audio_IniPath(), kIni);
+  EXPECT_EQ(AudioIniPath(), kIni);
   Audio_Init();
   EXPECT_EQ(Text(kIni), kDefaultIni);
 }

@@ -50,7 +50,7 @@ TEST_F(SdlVoice, ABallIsHeardWholeBeforeTheCallReturns) {
   EXPECT_NE(std::search(heard.begin(), heard.end(), tone_.begin(), tone_.end()), heard.end());
 
   std::remove(disk_.c_str());
-  EXPECT_FALSE(PlaySnd_Wav(PlaySnd_Path(8), false));  // no such file: nothing, not even a log
+  EXPECT_FALSE(PlaySnd_Wav(SoundFilePath(8), false));  // no such file: nothing, not even a log
   EXPECT_TRUE(Disk().empty());
   EXPECT_FALSE(plat::FileExists("C:\\ZR\\Bingo\\tivarro.err"));
 }

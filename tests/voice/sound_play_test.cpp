@@ -48,7 +48,7 @@ class SoundPlay : public voicetest::VoiceTest {
   // The replay of one main-timer tick.
   void Tick() {
     nMainTimer_Tick = (nMainTimer_Tick + 1) % 1000;
-    PlaySnd_Replay();
+    ReplayPending();
   }
 };
 
@@ -225,12 +225,12 @@ TEST_F(SoundPlay, TheExternalPlayerGetsTheSoundAsItsOneArgument) {
   nAudio_SoundApp = 1;
   sAudio_WinAmp = "C:\\Players\\player.sh";
   Fold_Wav[1] = "D:\\ZR\\Wav\\G1 \"x\" & y";  // quotes and blanks stay inside the one argument
-  EXPECT_TRUE(PlaySnd_Wav(PlaySnd_Path(7), false));
+  EXPECT_TRUE(PlaySnd_Wav(SoundFilePath(7), false));
   EXPECT_EQ(Args(Host("C:\\Players\\player.sh")), Host("D:\\ZR\\Wav\\G1 \"x\" & y\\7.wav") + "\n");
   EXPECT_TRUE(played_.empty());
 
   sAudio_WinAmp = "C:\\Players\\none.exe";  // a player that does not exist fails silently
-  EXPECT_TRUE(PlaySnd_Wav(PlaySnd_Path(7), false));
+  EXPECT_TRUE(PlaySnd_Wav(SoundFilePath(7), false));
 }
 
 }  // namespace

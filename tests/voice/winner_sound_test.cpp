@@ -109,9 +109,9 @@ TEST_F(WinnerSound, TheRulesChooseTheAnnouncementAndItsPlays) {
        }, "", 0},
   };
   for (const Case& c : cases) {
-    Day_ResetGlobals();
-    CFG_Reset();
-    Voice_ResetGlobals();
+    ResetDayGlobals();
+    ResetConfigRecord();
+    ResetVoiceGlobals();
     nRL_Found = 0;
     played_.clear();
     c.set(*this);
@@ -130,7 +130,7 @@ TEST_F(WinnerSound, ABingoOfTwoTicketsIsHeardAgainOnTheNextFourthTick) {
   for (int i = 0; i < 8; ++i) {
     nMainTimer_Tick = (nMainTimer_Tick + 1) % 1000;
     const std::size_t before = played_.size();
-    PlaySnd_Replay();
+    ReplayPending();
     EXPECT_EQ(played_.size() > before, nMainTimer_Tick == 8) << nMainTimer_Tick;
   }
   EXPECT_EQ(Heard(), std::vector<std::string>(2, kWav + "92.wav"));
