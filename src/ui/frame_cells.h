@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "platform/system_colors.h"
 #include "ui/money_frames.h"
 
 class QLabel;
@@ -25,8 +26,8 @@ const QColor cGreen(0, 128, 0);
 const QColor cWhite(255, 255, 255);
 const QColor cCurrentRow(240, 128, 128);
 const QColor cJackpotRow(128, 128, 240);
-// Windows' default of the inactive-caption gradient colour (system colour 28).
-const QColor cInactiveCaptionGradient(215, 228, 242);
+// The inactive-caption gradient colour (system colour 28), the one the large ticket shows too.
+const QColor cInactiveCaptionGradient(static_cast<QRgb>(plat::clGradientInactiveCaption));
 
 }  // namespace framecells
 

@@ -4,7 +4,9 @@
 // the visibility rules of the super and jocker frames.
 #include "ui/money_frames.h"
 
+#include <QImage>
 #include <QLabel>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "day/day_sums.h"
 #include "day/fund_additions.h"
 #include "day/game_names.h"
+#include "platform/system_colors.h"
 #include "refresh_fixture.h"
 #include "ui/form_frame_fnd.h"
 
@@ -97,10 +100,21 @@ class MoneyFramesTest : public uitest::RefreshTest {
     f_->acFile_MainRefresh();
   }
 
+  // The game in play (type 1) with super-premium mode and bingo limit, its premiums at 20 balls.
+  static void SuperPremiums(std::uint8_t mode, std::int32_t limit, std::int32_t spl, std::int32_t spb) {
+    CFG.SPB.Limit_SPB_Fnd_Mn = limit;
+    DG->IgreTek[1].SUP = mode;
+    DG->BrLop = 20;
+    DG->SPL[20] = spl;
+    DG->SPB[20] = spb;
+  }
   void ExpectTexts(const Expected& want) const {
     for (const auto& [name, text] : want) EXPECT_EQ(Text(name), text) << name;
   }
-  QColor Fore(const char* name) const { return f_->C(name)->palette().color(QPalette::WindowText); }
+  QColor Fore(const char* name) const {
+    QWidget* w = f_->C(name);
+    return w->palette().color(w->foregroundRole());
+  }
   // Only the cash frame's ten sums from Pro to KLB that bases 0 and 1 make.
   static Expected BaseSums(const char* pro, const char* bes, const char* upl, const char* lin, const char* lin1,
                            const char* lin2, const char* bin, const char* bon, const char* jp1, const char* jp2,
@@ -246,9 +260,11 @@ TEST_F(MoneyFramesTest, FundFrameOnAKnownDay) {
 }
 
 // Red for the current game type's row, blue for J3's row while J3 is in play, the inactive-caption
-// gradient colour for the others; the titles, row 0 and the sum row keep their own colours.
+// gradient colour for the others (the one system colour the large ticket's header shows too); the
+// titles, row 0 and the sum row keep their own colours.
 TEST_F(MoneyFramesTest, FundRowsColouredByTheGameAndJ3) {
-  const QColor red(240, 128, 128), blue(128, 128, 240), plain(215, 228, 242);
+  const QColor red(240, 128, 128), blue(128, 128, 240), plain(0xC0, 0xC0, 0xC0);
+  EXPECT_EQ(plain, QColor(static_cast<QRgb>(plat::clGradientInactiveCaption)));
   struct Case {
     int vi;
     bool j3;              // J3 in play for a game type that can play it
@@ -285,11 +301,7 @@ TEST_F(MoneyFramesTest, FundRowsColouredByTheGameAndJ3) {
 // 0, below the limit all four cells are hidden. The ball-count cells never get a text and, once
 // hidden, stay hidden.
 TEST_F(MoneyFramesTest, SuperPremiumFrameAtAndBelowTheLimit) {
-  CFG.SPB.Limit_SPB_Fnd_Mn = 225;
-  DG->IgreTek[1].SUP = 2;
-  DG->BrLop = 20;
-  DG->SPL[20] = 300;
-  DG->SPB[20] = 700;
+  SuperPremiums(2, 225, 300, 700);
   const char* all[] = {"LblSup_LIN_MxL", "LblSup_BIN_MxL", "LblSup_LIN_FND", "LblSup_BIN_FND"};
   Refresh();
   ExpectTexts({{"LblSup_LIN_FND", "300"}, {"LblSup_BIN_FND", "0"}, {"LblSup_LIN_MxL", ""}, {"LblSup_BIN_MxL", ""}});
@@ -379,6 +391,37 @@ TEST_F(MoneyFramesTest, SumCellsFollowTheSecondSumSwitch) {
     for (const char* n : sums) EXPECT_EQ(Shown(n), on != 0) << n;
     EXPECT_TRUE(Shown("LblKasaSumPro"));
     EXPECT_TRUE(Shown("LblFNDFond5"));
+  }
+}
+
+// Every cell draws its single-line border on all four sides in black, whatever colour its text has
+// (the super frame's green and red), and its text in its own colour.
+TEST_F(MoneyFramesTest, EveryCellHasABlackSingleLineBorder) {
+  SuperPremiums(3, 0, 8888, 8888);
+  DG->JckDoz[0] = 1;
+  DG->JckFnd[0] = 8888;
+  Refresh();
+  for (const char* frame : {"Form_Frame_Kasa", "Form_Frame_FND", "Form_Frame_SUP", "Form_Frame_JCK"}) {
+    for (QLabel* l : f_->C(frame)->findChildren<QLabel*>()) {
+      const std::string name = l->objectName().toStdString();
+      const QImage img = l->grab().toImage();
+      const int w = img.width(), h = img.height();
+      for (QPoint at : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+        EXPECT_EQ(img.pixelColor(at), QColor(Qt::black)) << name << " at " << at.x() << "," << at.y();
+    }
+  }
+  // The amounts in red inside the black border.
+  const QColor colour(255, 0, 0);
+  for (const char* name : {FrameSUP_LinFnd, FrameSUP_BinFnd}) {
+    const QImage img = f_->C(name)->grab().toImage();
+    bool inked = false;
+    for (int y = 1; y < img.height() - 1; ++y)
+      for (int x = 1; x < img.width() - 1; ++x) {
+        const QColor c = img.pixelColor(x, y);  // a glyph's core, its edges smoothed
+        inked = inked || (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                          std::abs(c.blue() - colour.blue()) < 40);
+      }
+    EXPECT_TRUE(inked) << name << " shows no text in its colour";
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "ui/form_bingo.h"
+#include "ui/money_frames.h"
 #include "ui/tivarro_application.h"
 #include "ui_fixture.h"
 
@@ -29,6 +30,9 @@ constexpr char cPrize[] = "999999";       // a winner's prize in the narrow winn
 constexpr char cBalls[] = "90";           // a ball number or a count of balls
 constexpr char cGame[] = "~N~AGRADNA IGRA";  // the widest built-in game name
 constexpr char cDayKey[] = "261219W0.DG";    // yymmdd, city letter, shift character, ".DG"
+constexpr char cGameCode[] = "MW";           // a game type's two-letter code, of the widest letters
+constexpr char cPrice[] = "9999";            // a ticket price
+constexpr char cJockerFund[] = "999999";     // a jocker's fund
 
 struct TCellFit {
   std::string cell;  // object name ("StatusPanel3" for a status-bar panel)
@@ -98,6 +102,32 @@ std::vector<TCellFit> Rows() {
       rows.push_back({std::string("LabelDobLo") + col + round, cBalls});
       rows.push_back({std::string("LabelDobFnd") + col + round, cPrize});
     }
+  }
+  // The money frames: amounts in every value cell, the game's code, price and maximum ball.
+  for (const TKasaRow& r : FrameKasa_Rows)
+    for (const char* cell : {r.sad, r.pre, r.sum})
+      if (cell) rows.push_back({cell, r.caption && std::string(r.caption) == "VI" ? cGameCode : cAmount});
+  const auto fndWidest = [](const std::string& title) {
+    if (title == "VI") return cGameCode;
+    if (title == "Cn") return cPrice;
+    return title == "Mx" ? cBalls : cAmount;
+  };
+  for (int k = 0; k < FrameFND_Rows; ++k)
+    for (const TFndColumn& col : FrameFND_Columns) rows.push_back({col.cell + std::to_string(k), fndWidest(col.title)});
+  for (const TFndColumn& col : FrameFND_Columns)
+    if (col.sum) rows.push_back({col.sum, cAmount});
+  for (const char* cell : {FrameSUP_LinFnd, FrameSUP_BinFnd}) rows.push_back({cell, cAmount});
+  for (const TJckRowCells& r : FrameJCK_Rows) {
+    rows.push_back({r.title, r.caption});
+    rows.push_back({r.fnd, cJockerFund});
+    rows.push_back({r.lop, "-90"});
+  }
+  // The three small tickets: a number in every cell, a ticket number in every header.
+  for (int k = 1; k <= 3; ++k) {
+    rows.push_back({"TK3_No" + std::to_string(k), cTicket});
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 9; ++c)
+        rows.push_back({"TK3_Btn" + std::to_string(k) + std::to_string(r) + std::to_string(c), cBalls});
   }
   return rows;
 }
