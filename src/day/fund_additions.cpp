@@ -34,7 +34,7 @@ bool IsJackpotGame(int c) { return c == VI_J3 || c == VI_J2 || c == VI_J1; }
 
 // The BON column follows the bonus tracker q; the jackpot game types and the ones paying their bonus
 // from J1 keep the raise the new-round dialog booked.
-void ColumnBON(int r, int c, const TKolo& kr, const TVIParam& a, const TPKL& p, std::int32_t& q) {
+void BonusColumn(int r, int c, const TKolo& kr, const TVIParam& a, const TPKL& p, std::int32_t& q) {
   TDG& d = *DG;
   ShiftWork(Kat_BON);
   if (a.JP != 0 && c != VI_J1) {
@@ -76,7 +76,7 @@ void AddRound(int r, RangeArray<std::int32_t, 0, 14>& q) {
   if (a.JP == 0) q[c] += kr.Kat[Kat_BON] - kr.Ispl[Kat_BON];
   Column(r, Kat_LIN, kr, a, p);
   Column(r, Kat_BIN, kr, a, p);
-  ColumnBON(r, c, kr, a, p, q[c]);
+  BonusColumn(r, c, kr, a, p, q[c]);
 
   const auto& endBefore = f[2][r - 1];
   auto& end = f[2][r];

@@ -26,7 +26,7 @@ void AcCore_Kolo_PRO() {
   if (CFG.bSistem_Show_CIF_Only == 0) FormPRO_ShowModal();
 }
 
-void NewRoundDialog() { FormF1_ShowModal(); }
+void ShowNewRoundDialog() { FormF1_ShowModal(); }
 
 void OpenOldDayDialog() {
   QFileDialog d(FormBingo, QString(), plat::ToQt(plat::HostPath("C:\\ZR\\Bingo\\Arh\\DgW")), "*.dg");

@@ -19,7 +19,7 @@ void AcCore_Kolo_PRO();
 void AcCore_ProveraTK(bool bAuto);
 
 // The new-round dialog, shown modally; when accepted the sales dialog follows.
-void NewRoundDialog();
+void ShowNewRoundDialog();
 // The window's file dialog for an old day file, then OpenOldDayFile.
 void OpenOldDayDialog();
 

@@ -129,7 +129,7 @@ void AcCore_NovoKolo() {
   } else if (d.Kolo >= kKolo_NoNew) {
     MsgBox_Info("Morate u NOVI DAN!");
   } else {
-    NewRoundDialog();
+    ShowNewRoundDialog();
     Log_Game(NewRoundLogText());
   }
   if (CFG.ProtoklBlink == 1) d.IgreTek[6].MxL[Kat_BON] = CFG.GB;

@@ -56,7 +56,7 @@ TFormOpcijeJCK::TFormOpcijeJCK() : TDataDialog("FormOpcijeJCK", "JOCKER", 0, 0, 
 }
 
 void TFormOpcijeJCK::RefreshValues() {
-  JockerTexts(texts_);
+  FillJockerTexts(texts_);
   for (int k = 0; k < Jck_Cnt; ++k) {
     Show(lop_[k], texts_.Lop[k]);
     Show(fnd_[k], texts_.Fnd[k]);
@@ -110,7 +110,7 @@ TFormOpcijeSUP::TFormOpcijeSUP(const char* name, const char* caption, const TSup
 }
 
 void TFormOpcijeSUP::RefreshValues() {
-  SuperPremiumTexts(s_, texts_);
+  FillSuperPremiumTexts(s_, texts_);
   for (int n = s_.Lo; n <= s_.Hi; ++n) Show(edits_[n], texts_[n]);
 }
 
@@ -142,7 +142,7 @@ TFormOpcijePrdvc::TFormOpcijePrdvc() : TDataDialog("FormOpcijePrdvc", "Imena pro
 }
 
 void TFormOpcijePrdvc::RefreshValues() {
-  SellerNameTexts(texts_);
+  FillSellerNameTexts(texts_);
   for (int i = 0; i < 6; ++i) Show(edits_[i], texts_[i]);
 }
 

@@ -94,7 +94,7 @@ void TFormPKL::BuildLayout() {
 }
 
 void TFormPKL::RefreshValues() {
-  GiftTexts(texts_);
+  FillGiftTexts(texts_);
   for (const TPKLRow& r : cRows) {
     // A stored gift wider than the field (a negative one) is shown whole, never cut.
     edits_[r.kat]->setMaxLength(std::max<int>(PKL_EditLen, static_cast<int>(texts_[r.kat].size())));

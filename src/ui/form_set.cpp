@@ -95,7 +95,7 @@ TFormSetRules::TFormSetRules(const TSetDialog& d) : TDataDialog(d.form, d.captio
 }
 
 void TFormSetRules::RefreshValues() {
-  RulesTexts(d_, texts_);
+  FillRulesTexts(d_, texts_);
   for (int r = 1; r <= Set_Rows; ++r) {
     C<QLabel>(Cell(r, 1))->setText(plat::ToQt(texts_[r][1]));
     for (int c = Set_EditCol0; c < Set_Cols; ++c) edits_[r][c]->setText(plat::ToQt(texts_[r][c]));

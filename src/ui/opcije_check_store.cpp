@@ -7,7 +7,7 @@
 
 std::string CutTo(const std::string& s, int n) { return s.substr(0, static_cast<std::size_t>(n)); }
 
-void JockerTexts(TJCKTexts& t) {
+void FillJockerTexts(TJCKTexts& t) {
   for (int k = 0; k < Jck_Cnt; ++k) {
     t.Lop[k] = CutTo(std::to_string(DG->JckLop[k]), JCK_LopLen);
     t.Fnd[k] = CutTo(std::to_string(DG->JckFnd[k]), JCK_FndLen);
@@ -30,7 +30,7 @@ bool OpcijeJCK_CheckAndStore(const TJCKTexts& t) {
   return true;
 }
 
-void SuperPremiumTexts(const TSupTable& s, TSupTexts& t) {
+void FillSuperPremiumTexts(const TSupTable& s, TSupTexts& t) {
   const auto& table = DG->*s.table;
   for (int n = s.Lo; n <= s.Hi; ++n) t[n] = CutTo(std::to_string(table[n]), s.Len);
 }
@@ -46,7 +46,7 @@ void StoreSuperPremiums(const TSupTable& s, const TSupTexts& t) {
   DG->ImaPromene = 1;
 }
 
-void SellerNameTexts(TPrdvcTexts& t) {
+void FillSellerNameTexts(TPrdvcTexts& t) {
   for (int i = 0; i < 6; ++i) t[i] = DG->Prodavci[i].str();
 }
 

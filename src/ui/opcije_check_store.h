@@ -23,7 +23,7 @@ struct TJCKTexts {
 };
 
 // RefreshValues: JckLop, JckFnd and JckDoz of the three jockers; texts cut to their lengths.
-void JockerTexts(TJCKTexts& t);
+void FillJockerTexts(TJCKTexts& t);
 // Balls 1..3, then funds 1..3, each must be a whole number within its range; only when all six
 // pass are the balls, the funds and the permissions stored, all nine together. True when stored.
 bool OpcijeJCK_CheckAndStore(const TJCKTexts& t);
@@ -42,7 +42,7 @@ inline constexpr TSupTable SUP_Bingo{&TDG::SPB, 35, 64, 6};
 // The amount texts by ball count (entries Lo..Hi used).
 using TSupTexts = std::array<std::string, 92>;
 
-void SuperPremiumTexts(const TSupTable& s, TSupTexts& t);
+void FillSuperPremiumTexts(const TSupTable& s, TSupTexts& t);
 // Every text that is a whole number (blanks before it and a sign allowed) stores its absolute
 // value; any other text keeps that count's value. Then 2..Lo-1 := Lo.
 void StoreSuperPremiums(const TSupTable& s, const TSupTexts& t);
@@ -51,7 +51,7 @@ void StoreSuperPremiums(const TSupTable& s, const TSupTexts& t);
 inline constexpr int Prdvc_Len = 5;
 using TPrdvcTexts = std::array<std::string, 6>;
 
-void SellerNameTexts(TPrdvcTexts& t);
+void FillSellerNameTexts(TPrdvcTexts& t);
 // Every name cut to five characters and stored, without any check.
 void StoreSellerNames(const TPrdvcTexts& t);
 

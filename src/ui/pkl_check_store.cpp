@@ -15,7 +15,7 @@ const char* GiftFieldName(int kat) {
   return names[kat];
 }
 
-void GiftTexts(TPKLTexts& t) {
+void FillGiftTexts(TPKLTexts& t) {
   const TPKL& p = DG->Pkl[DG->Kolo];
   for (int k = Kat_LIN; k < Kat_BIN; ++k) t[k] = std::to_string(p[k]);
   t[Kat_BIN] = std::to_string(DG->BinGift[DG->Kolo]);

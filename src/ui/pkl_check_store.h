@@ -20,7 +20,7 @@ using TPKLTexts = RangeArray<std::string, Kat_LIN, Kat_BIN>;
 const char* GiftFieldName(int kat);
 
 // DBoxPKL_Show's fill: Pkl[Kolo][5..8] and BinGift[Kolo] as decimal texts.
-void GiftTexts(TPKLTexts& t);
+void FillGiftTexts(TPKLTexts& t);
 
 // DBoxPKL_Validate: every text must be a whole number within -PKL_Max..PKL_Max. All five are
 // stored (LIN..BON into Pkl[Kolo], BIN into BinGift[Kolo]) and true is answered only when all pass;

@@ -36,7 +36,7 @@ std::int32_t Typed(const std::string& s) {
 }
 
 // Money of a count of paid tickets: per ticket, or per board of K tickets.
-std::int32_t Uplata(std::int32_t prodato, std::int32_t cena) {
+std::int32_t SalesAmount(std::int32_t prodato, std::int32_t cena) {
   const TVIParam* g = DG->KoloTek.VI < VI_Cnt ? &DG->IgreTek[DG->KoloTek.VI] : nullptr;
   const std::int64_t d = g && g->TkTb == 1 ? SalesTicketsPerBoard() : 1;
   return static_cast<std::int32_t>(static_cast<std::int64_t>(prodato) * cena / d);
@@ -110,10 +110,10 @@ TPROSums SalesSums(const TPROTexts& t) {
     const std::int32_t strips = Typed(row.free);
     r.Zbir += strips;
     r.Prodato[s] = AsTicket(Typed(row.next)) - AsTicket(Typed(row.first)) - PRO_TkPoTraci * strips;
-    r.Uplata[s] = Uplata(r.Prodato[s], t.Cena);
+    r.Uplata[s] = SalesAmount(r.Prodato[s], t.Cena);
     r.Prodato[PRO_Sellers] += r.Prodato[s];
   }
-  r.Uplata[PRO_Sellers] = Uplata(r.Prodato[PRO_Sellers], t.Cena);
+  r.Uplata[PRO_Sellers] = SalesAmount(r.Prodato[PRO_Sellers], t.Cena);
   return r;
 }
 

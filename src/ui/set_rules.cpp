@@ -46,7 +46,7 @@ constexpr TSetColumn MxL(const char* header) {
           0,
           90};
 }
-constexpr TSetColumn AutCode(const char* header, TSetCell cell) {
+constexpr TSetColumn AutoRuleCodeColumn(const char* header, TSetCell cell) {
   return {header, cell, 3, TSetText::Code, [](int g) -> std::int32_t { return AutoRule(g).nZa; }, nullptr, 0, -1};
 }
 
@@ -79,7 +79,7 @@ const TSetDialog SetDlg_JP = {
        [](int g, std::int32_t v) { DayRules(g).JP5 = static_cast<std::uint8_t>(v); }, 0, 3},
       {"Ink", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DG->JPInk[g]; },
        [](int g, std::int32_t v) { DG->JPInk[g] = static_cast<std::uint8_t>(v); }, 5, 2},
-      AutCode("Ink", TSetCell::DisplayNoTab),
+      AutoRuleCodeColumn("Ink", TSetCell::DisplayNoTab),
       Unused("?")}}};
 
 // LnM (category 6) has no column: its fund and maximum ball are left as they are.
@@ -103,7 +103,7 @@ const TSetDialog SetDlg_AUT = {
     {{{"MxL", TSetCell::Display, 2, TSetText::Right2, AutoMaxBall, nullptr, 0, -1},
       {"Za", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return AutoRule(g).nZa; },
        [](int g, std::int32_t v) { AutoRule(g).nZa = static_cast<std::uint8_t>(v); }, 5, 2},
-      AutCode("Za", TSetCell::Display),
+      AutoRuleCodeColumn("Za", TSetCell::Display),
       {"+1", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return AutoRule(g).nPlus1; },
        [](int g, std::int32_t v) { AutoRule(g).nPlus1 = static_cast<std::uint8_t>(v); }, 0, 1},
       {"Na", TSetCell::Input, 8, TSetText::Number, [](int g) { return AutoRule(g).nNa; },
@@ -135,7 +135,7 @@ bool InUse(const TSetColumn& c) { return c.cell != TSetCell::Hidden && c.cell !=
 
 }  // namespace
 
-void RulesTexts(const TSetDialog& d, TSetTexts& t) {
+void FillRulesTexts(const TSetDialog& d, TSetTexts& t) {
   for (int r = 1; r <= Set_Rows; ++r) {
     const int g = GameOfRow(r);
     t[r][1] = VI_Name(g);

@@ -62,7 +62,7 @@ extern const TSetDialog SetDlg_AUT;
 using TSetTexts = std::array<std::array<std::string, Set_Cols>, Set_Rows + 1>;
 
 // RefreshValues: column 1 the game type's name, the edit columns in use their values as text.
-void RulesTexts(const TSetDialog& d, TSetTexts& t);
+void FillRulesTexts(const TSetDialog& d, TSetTexts& t);
 
 struct TSetStored {
   bool stored = false;  // at least one cell was written

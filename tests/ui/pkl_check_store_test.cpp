@@ -45,7 +45,7 @@ TEST_F(PklCheckStoreTest, TextsShowTheRoundsGifts) {
   DG->Pkl[2][Kat_LIN] = 5;  // another round's gifts are not shown
   DG->BinGift[2] = 6;
   TPKLTexts t;
-  GiftTexts(t);
+  FillGiftTexts(t);
   EXPECT_EQ(t[Kat_LIN], "150");
   EXPECT_EQ(t[Kat_LnM], "7");
   EXPECT_EQ(t[Kat_LN2], "0");
