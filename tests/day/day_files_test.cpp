@@ -1,30 +1,39 @@
+// The day file and its copies: names, the record image, the search for the newest day of the city,
+// the ball-order text, the copies of each program mode, and saves that fail or are cut short.
 #include "day/day_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "app/app_globals.h"
 #include "app/app_type.h"
 #include "app/file_names.h"
-#include "day/day_fixture.h"
 #include "day/day_globals.h"
 #include "day/day_start.h"
 #include "day/game_names.h"
 #include "platform/file_faults.h"
+#include "support/failing_disk.h"
+#include "support/hall_fixture.h"
 #include "support/kill_points.h"
+#include "support/play_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DayFilesTest : public daytest::DayTest {
+class DayFilesTest : public testsupport::HallTest {
  protected:
   void SetUp() override {
-    DayTest::SetUp();
+    HallTest::SetUp();
     DG->Grad = "GORVICA";
     sDayKey = "260917G0.DG";
     DG_InitHeader();  // a day's record, as the day start leaves it
@@ -34,9 +43,8 @@ class DayFilesTest : public daytest::DayTest {
     const std::vector<char> bytes = DayFileBytes(size, kolo);
     std::ofstream(Host(folder) + "/" + name, std::ios::binary).write(bytes.data(), static_cast<long>(size));
   }
-  void Draw(std::initializer_list<int> balls) {
-    for (int b : balls) DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
-  }
+  void MakeFile(const std::string& name, std::size_t size, std::uint8_t kolo = 0) { MakeFile(cFold_Dg, name, size, kolo); }
+  static std::string Asterisks() { return "***************************************\r\n"; }
 };
 
 TEST_F(DayFilesTest, NamesOfTheDayFileAndItsCopies) {
@@ -46,6 +54,19 @@ TEST_F(DayFilesTest, NamesOfTheDayFileAndItsCopies) {
   EXPECT_EQ(NetworkCopyPath(), "C:\\ZR\\Bingo\\Arh\\Net\\260917G0.DG");
   EXPECT_EQ(DriveACopyPath(), "A:\\260917G0.DG");
   EXPECT_EQ(BallOrderFilePath(), "C:\\ZR\\Bingo\\Arh\\Bub\\260917G0.TXT");
+  // The round copy is named by the round just closed: the next round is already open.
+  struct Case {
+    const char* key;
+    std::uint8_t kolo;
+    const char* path;
+  };
+  for (const Case& c : {Case{"260917G0.DG", 8, "C:\\ZR\\Bingo\\Arh\\DMG\\0917G007.DG"},
+                        Case{"261231GA.DG", 13, "C:\\ZR\\Bingo\\Arh\\DMG\\1231GA12.DG"},
+                        Case{"270101G3.DG", 2, "C:\\ZR\\Bingo\\Arh\\DMG\\0101G301.DG"}}) {
+    sDayKey = c.key;
+    DG->Kolo = c.kolo;
+    EXPECT_EQ(RoundCopyPath(), c.path) << c.key;
+  }
 }
 
 TEST_F(DayFilesTest, DayFileIsTheRecordImageAndLoadsBack) {
@@ -92,8 +113,21 @@ TEST_F(DayFilesTest, SaveAllByProgramMode) {
     EXPECT_EQ(Files_Exists(NetworkCopyPath()), c.copies) << int(c.mode);
     EXPECT_EQ(Files_Exists(File_NetCVI), c.copies) << int(c.mode);
   }
+  EXPECT_EQ(Bytes(DayFilePath()), Image());
   EXPECT_EQ(Bytes(RoundCopyPath()), Image());
   EXPECT_EQ(Bytes(NetworkCopyPath()), Image());
+  EXPECT_FALSE(plat::FileExists("A:\\260917G0.DG"));  // the floppy copy only by its command
+}
+
+// A program whose file name begins with C never sets a day key; a round it closes in the normal
+// mode still runs every save of the round's end.
+TEST_F(DayFilesTest, RoundEndSavesWithoutADayKeyDoNotThrow) {
+  sDayKey = "";
+  DG->Kolo = 8;
+  nAppType = AppType_BINGO;
+  VI_Defaults();
+  EXPECT_NO_THROW(DGSave_All());
+  EXPECT_EQ(RoundCopyPath(), "C:\\ZR\\Bingo\\Arh\\DMG\\07.DG");
 }
 
 // A kill (or a full disk) at any change of the close's saves leaves each file as it was or whole as
@@ -135,69 +169,136 @@ TEST_F(DayFilesTest, AFaultAnywhereInTheSavesLeavesEachFileOldOrNew) {
   }
 }
 
+// The ball-order block: a header, then the balls ten to a line, right-aligned in four, the line's
+// ball marked L; a whole last line is followed by an empty one.
 TEST_F(DayFilesTest, BallOrderBlock) {
-  DG->Kolo = 3;
-  Draw({5, 61, 17});
-  DG->KoloTek.DobLop[5] = 2;  // the line confirmed at the second ball
-  const std::string star = std::string(39, '*') + "\r\n";
-  const std::string head = star + "KOLO                       : 3\r\n" + "Broj izvucenih loptica     : 3\r\n" +
-                           "Redosled izvucenih loptica : \r\n";
-  EXPECT_EQ(BallOrderText(), head + "   5 61L  17\r\n");
-
-  DG->BrLop = 0;
-  DG->Kolo = 12;
-  Draw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 90});
-  DG->KoloTek.DobLop[5] = 90;  // line phase over without a confirmed line: no mark
-  EXPECT_EQ(BallOrderText(), star +
-                                 "KOLO                       : 12\r\nBroj izvucenih loptica     : 11\r\n"
-                                 "Redosled izvucenih loptica : \r\n"
-                                 "   1   2   3   4   5   6   7   8   9  10\r\n  90\r\n");
-  DG->BrLop = 10;
-  EXPECT_EQ(BallOrderText().substr(BallOrderText().size() - 6), "10\r\n\r\n");  // a whole line, then an empty one
-  DG->BrLop = 0;
-  EXPECT_EQ(BallOrderText().substr(BallOrderText().size() - 33), "Redosled izvucenih loptica : \r\n\r\n");
+  struct Case {
+    int kolo;
+    std::vector<int> balls;
+    std::uint8_t lineBall;  // DobLop[5]; 90 is a line phase over without a confirmed line
+    const char* lines;
+  };
+  const Case cases[] = {
+      {3, {5, 61, 17}, 2, "   5 61L  17\r\n"},
+      {12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 90}, 90, "   1   2   3   4   5   6   7   8   9  10\r\n  90\r\n"},
+      {12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 90, "   1   2   3   4   5   6   7   8   9  10\r\n\r\n"},
+      {12, {}, 90, "\r\n"},
+      {100, {}, 0, "\r\n"},
+      {14, {7, 61, 17, 90, 1, 45, 33, 2, 88, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22}, 12,
+       "   7  61  17  90   1  45  33   2  88  10\r\n"
+       "  11 12L  13  14  15  16  18  19  20  21\r\n"
+       "  22\r\n"},
+      {15, {9, 8, 7, 6, 5, 4, 3, 2, 1, 90, 89, 88, 87, 86, 85, 84, 83, 82, 81, 80}, 1,
+       "  9L   8   7   6   5   4   3   2   1  90\r\n"
+       "  89  88  87  86  85  84  83  82  81  80\r\n"
+       "\r\n"},
+  };
+  for (const Case& c : cases) {
+    DG->Kolo = static_cast<std::uint8_t>(c.kolo);
+    DG->BrLop = 0;
+    for (int b : c.balls) testsupport::RecordBalls({b});
+    DG->KoloTek.DobLop[5] = c.lineBall;
+    EXPECT_EQ(BallOrderText(), Asterisks() + "KOLO                       : " + std::to_string(c.kolo) +
+                                  "\r\nBroj izvucenih loptica     : " + std::to_string(c.balls.size()) +
+                                  "\r\nRedosled izvucenih loptica : \r\n" + c.lines)
+        << c.kolo << " with " << c.balls.size();
+  }
 }
 
 TEST_F(DayFilesTest, BallOrderBlocksAreAppended) {
   DG->Kolo = 1;
-  Draw({5});
+  testsupport::RecordBalls({5});
   DG_SaveBallsTxt();
+  const std::string first = BallOrderText();
   DG->Kolo = 2;
   DG_SaveBallsTxt();
-  const std::string one = BallOrderText();
-  EXPECT_EQ(Text(BallOrderFilePath()).size(), 2 * one.size());
-  EXPECT_EQ(Text(BallOrderFilePath()).substr(one.size()), one);
+  const std::string second = BallOrderText();
+  EXPECT_EQ(Text(BallOrderFilePath()), first + second);
+  EXPECT_EQ(Text("C:\\ZR\\Bingo\\Arh\\Bub\\260917G0.TXT"), first + second);
   DG_WriteBalls("Q:\\nowhere\\x.TXT");
   EXPECT_NE(DailyLog().find("Neuspesno snimanje fajla : Q:\\nowhere\\x.TXT"), std::string::npos);
 }
 
-TEST_F(DayFilesTest, NewestDayFileOfTheCity) {
-  MakeFile(cFold_Dg, "260917G0.DG", TDG_Size);
-  MakeFile(cFold_Dg, "260917G1.DG", TDG_Size);
-  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G1.DG");
-  MakeFile(cFold_Dg, "260917GA.DG", TDG_Size + 1);   // wrong size
-  MakeFile(cFold_Dg, "260918G0.DG", 0);              // empty: holds no day
-  MakeFile(cFold_Dg, "261001B0.DG", TDG_Size);       // another city
-  MakeFile(cFold_Dg, "261001G0.TXT", TDG_Size);      // not a day file
-  fs::create_directories(Host(cFold_Dg) + "/261002G0.DG");  // a folder
-  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G1.DG");
-  MakeFile(cFold_Dg, "260917G2.DG", 2 * TDG_Size);  // a whole multiple of the record
-  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917G2.DG");
-  EXPECT_EQ(ListCityDayFiles(cFold_Dg), (std::vector<std::string>{"260917G2.DG", "260917G1.DG", "260917G0.DG"}));
-  DG->Grad = "BEOGRAD";
-  EXPECT_EQ(uDGFind_Last(cFold_Dg), "261001B0.DG");
-  DG->Grad = "NIS";
+TEST_F(DayFilesTest, FailedRoundAndNetworkCopiesAreSilent) {
+  DG->Kolo = 4;
+  fs::remove_all(Host("C:\\ZR\\Bingo\\Arh\\DMG"));
+  Fold_Net = "D:\\ZR\\NoSuchNet";
+  DG_SaveKolo();
+  DG_SaveNet();
+  EXPECT_EQ(DailyLog().find("Neuspesno"), std::string::npos);
+  Fold_Net = "D:\\ZR";
+  DG_SaveNet();
+  EXPECT_EQ(plat::FileSize("D:\\ZR\\260917G0.DG"), 81256);  // the network folder is a setting
+}
+
+TEST_F(DayFilesTest, DayFileThatCannotBeWrittenIsLoggedAndLeftAlone) {
+  fs::create_directories(Host(cFold_Dg) + "/260917G0.DG");  // a folder stands where the file goes
+  DG_SaveDay();
+  EXPECT_NE(DailyLog().find("> Neuspesno snimanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG\r\n"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(Host(cFold_Dg) + "/260917G0.DG"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Host(cFold_Dg)), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(DayFilesTest, ReadTakesTheFirstRecordOfALongerFile) {
+  std::vector<char> two = DayFileBytes(2 * 81256, 5);
+  std::copy(two.begin(), two.begin() + 81256, two.begin() + 81256);
+  two[81256 + 8] = 6;
+  std::ofstream(Host(cFold_Dg) + "/260917G0.DG", std::ios::binary).write(two.data(), static_cast<long>(two.size()));
+  ASSERT_TRUE(DG_LoadDay());
+  EXPECT_EQ(DG->Kolo, 5);
+  DG_SaveDay();  // created or truncated: one record
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG"), 81256);
+}
+
+TEST_F(DayFilesTest, NewestDayFileByNameOrderLetterAndSize) {
+  struct Case {
+    const char* name;
+    std::size_t size;
+    bool qualifies;
+  };
+  // Each case is added to the folder in turn; the expected newest follows each addition.
+  const Case cases[] = {
+      {"260917G0.DG", 81256, true},      {"260917G1.DG", 3 * 81256, true},  // a whole multiple
+      {"260917G2.DG", 81255, false},     {"260917G3.DG", 81256 + 1, false},
+      {"260918G0.DG", 0, false},         {"260918H0.DG", 81256, false},     // another city
+      {"26091G80.DG", 81256, false},     // the letter is not the seventh character
+      {"260917G1.dg", 81256, true},      // ".DG" in any case; by character codes "dg" > "DG"
+      {"260917G9.TXT", 81256, false},
+      {"260917G5.DG", 81256, true},      {"260917GA.DG", 81256, true},
+      {"260917GA_old.DG", 81256, true},  // anything between the letter and ".DG"
+  };
+  std::string newest;
+  for (const Case& c : cases) {
+    MakeFile(c.name, c.size);
+    if (c.qualifies) newest = c.name;
+    EXPECT_EQ(uDGFind_Last(cFold_Dg), newest) << "after " << c.name;
+  }
+  fs::create_directories(Host(cFold_Dg) + "/261001G0.DG");  // a folder is never a day file
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260917GA_old.DG");
+  EXPECT_EQ(ListCityDayFiles(cFold_Dg), (std::vector<std::string>{"260917GA_old.DG", "260917GA.DG", "260917G5.DG",
+                                                              "260917G1.dg", "260917G1.DG", "260917G0.DG"}));
+  DG->Grad = "HALA";
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "260918H0.DG");
+  DG->Grad = "NIS";  // no day file of the city
   EXPECT_EQ(uDGFind_Last(cFold_Dg), "");
 }
 
+TEST_F(DayFilesTest, SearchMakesTheFolder) {
+  fs::remove_all(Host(cFold_Dg));
+  EXPECT_EQ(uDGFind_Last(cFold_Dg), "");
+  EXPECT_TRUE(fs::is_directory(Host(cFold_Dg)));
+}
+
+// The first step takes the newest day file that loads: names whose day file is not there, empty or
+// wrong-sized files and a damaged record are passed over (the damaged one logged, all left in place).
 TEST_F(DayFilesTest, FirstStepTakesTheNewestFileThatLoads) {
-  MakeFile(cFold_Dg, "260917G0.DG", TDG_Size, 5);
-  MakeFile(cFold_Dg, "260917G1.DG", TDG_Size, 6);
+  MakeFile("260917G0.DG", TDG_Size, 5);
+  MakeFile("260917G1.DG", TDG_Size, 6);
   // Sorts first but names the day file 260917G9.DG, which is not there: passed over.
-  MakeFile(cFold_Dg, "260917G9X.DG", TDG_Size, 7);
-  MakeFile(cFold_Dg, "260918G0.DG", 0);
-  MakeFile(cFold_Dg, "260917GA.DG", TDG_Size + 1, 8);  // wrong size
-  MakeFile(cFold_Dg, "260917G8.DG", TDG_Size, 200);    // a round past the archive: damaged
+  MakeFile("260917G9X.DG", TDG_Size, 7);
+  MakeFile("260918G0.DG", 0);
+  MakeFile("260917GA.DG", TDG_Size + 1, 8);  // wrong size
+  MakeFile("260917G8.DG", TDG_Size, 200);    // a round past the archive: damaged
   uDGFind_First();
   EXPECT_EQ(DG->Kolo, 6);
   EXPECT_EQ(sDayKey, "260917G1.DG");
@@ -205,6 +306,49 @@ TEST_F(DayFilesTest, FirstStepTakesTheNewestFileThatLoads) {
   EXPECT_EQ(DG->sDatum.str(), "260917");
   EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
   EXPECT_NE(DailyLog().find("Neuspesno citanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\260917G8.DG"), std::string::npos);
+
+  // A later day whose newest names sort first: the next newest that loads.
+  MakeFile("261218G0.DG", TDG_Size, 3);
+  MakeFile("261218G1.DG", TDG_Size, 4);
+  // Sorts first, but its day file (key8 + ".DG" = 261219G0.DG) is not there.
+  MakeFile("261219G0-copy.DG", TDG_Size, 5);
+  MakeFile("261219G1.DG", 0);  // empty
+  uDGFind_First();
+  EXPECT_EQ(sDayKey, "261218G1.DG");
+  EXPECT_EQ(DG->Kolo, 4);
+  EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
+  EXPECT_NE(DailyLog().find("Neuspesno citanje fajla : C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG"), std::string::npos);
+  EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\261219G1.DG"), 0);  // left in place
+}
+
+TEST_F(DayFilesTest, LoadedDayTakesItsKeyFromTheFileName) {
+  DG_InitHeader();
+  DG->Kolo = 9;
+  DG->DanKljuc = "111111X1.DG";
+  DG->sDatum = "111111";
+  sDayKey = "260916G4.DG";
+  DG_SaveDay();
+  std::memset(static_cast<void*>(DG), 0, TDG_Size);
+  DG->Grad = "GORVICA";
+  sDayKey = "";
+  uDGFind_First();
+  EXPECT_EQ(sDayKey, "260916G4.DG");
+  EXPECT_EQ(DG->Kolo, 9);
+  EXPECT_EQ(DG->DanKljuc.str(), "260916G4.DG");
+  EXPECT_EQ(DG->sDatum.str(), "260916");
+  EXPECT_EQ(DailyLog().find("Prvi put"), std::string::npos);
+}
+
+TEST_F(DayFilesTest, NamesBelow1001AreAFirstStart) {
+  MakeFile("000917G1.DG", 81256, 7);
+  Dates_SetToday();
+  uDGFind_First();
+  EXPECT_NE(DailyLog().find("Prvi put startujete program BINGO"), std::string::npos);
+  EXPECT_EQ(sDayKey, "261219G0.DG");
+  MakeFile("100101G0.DG", 81256, 7);  // "1001..." is not less than "1001"
+  uDGFind_First();
+  EXPECT_EQ(sDayKey, "100101G0.DG");
+  EXPECT_EQ(DG->Kolo, 7);
 }
 
 // Every damage that makes a right-sized record no day, each alone on a day that is plausible at
@@ -284,6 +428,150 @@ TEST_F(DayFilesTest, DamagedDayFilesOfLaterShiftsArePassedOverForTheRealOne) {
   std::ofstream(Host(cFold_Dg) + "/260917G0.DG", std::ios::binary).write(zeros.data(), static_cast<long>(zeros.size()));
   EXPECT_FALSE(DG_LoadDay());
   EXPECT_EQ(DG->Kolo, 5);
+}
+
+constexpr char kDayFile[] = "C:\\ZR\\Bingo\\Arh\\Dg\\260917G0.DG";
+
+// Saves that fail, in round 3 of the day.
+class DaySaveTest : public DayFilesTest {
+ protected:
+  void SetUp() override {
+    DayFilesTest::SetUp();
+    DG->Kolo = 3;
+  }
+  // Every later change below the day folder fails with err.
+  static void DayFolderFails(int err) { testsupport::ChangesFail("/Arh/Dg/", err); }
+  // Balls 1..n in the day's draw order.
+  static void Draw(int n) {
+    DG->BrLop = 0;
+    for (int b = 1; b <= n; ++b) testsupport::RecordBalls({b});
+  }
+};
+
+struct TSaveFault {
+  const char* what;
+  std::function<void(const std::string& dgHost)> make;
+  std::function<void(const std::string& dgHost)> mend;
+};
+
+TEST_F(DaySaveTest, AFailedSaveIsKeptUntilASaveSucceeds) {
+  const TSaveFault faults[] = {
+      {"disk full", [](const std::string&) { DayFolderFails(ENOSPC); }, [](const std::string&) { plat::ResetFileFaults(); }},
+      {"read-only day folder", [](const std::string&) { DayFolderFails(EROFS); },
+       [](const std::string&) { plat::ResetFileFaults(); }},
+      {"day folder replaced by a file",
+       [](const std::string& dg) {
+         fs::remove_all(dg);
+         plat::WriteText(cFold_Dg, "not a folder");
+       },
+       [](const std::string& dg) {
+         fs::remove(dg);
+         fs::create_directory(dg);
+       }},
+      // Permissions hold the program back only when it does not run as root.
+      {"day folder without write permission", [](const std::string& dg) { chmod(dg.c_str(), 0555); },
+       [](const std::string& dg) { chmod(dg.c_str(), 0755); }},
+  };
+  const std::string dg = Host(cFold_Dg);
+  for (const TSaveFault& f : faults) {
+    SCOPED_TRACE(f.what);
+    if (std::string(f.what).find("permission") != std::string::npos && geteuid() == 0) continue;
+    ASSERT_TRUE(DG_SaveDay());
+    const std::vector<std::uint8_t> saved = Image();
+    DG->BrLop = 7;
+    f.make(dg);
+    for (int retry = 0; retry < 2; ++retry) {
+      EXPECT_FALSE(DG_SaveDay());
+      EXPECT_EQ(DaySave_FailedPath, kDayFile);
+    }
+    EXPECT_NE(DailyLog().find(std::string("> Neuspesno snimanje fajla : ") + kDayFile), std::string::npos);
+    f.mend(dg);
+    EXPECT_TRUE(DG_SaveDay());
+    EXPECT_EQ(DaySave_FailedPath, "");
+    EXPECT_EQ(Bytes(kDayFile), Image());
+    EXPECT_NE(Bytes(kDayFile), saved);
+    DG->BrLop = 0;
+  }
+}
+
+TEST_F(DaySaveTest, TheReportReloadsTheDayFileOnlyWhileTheDayIsSaved) {
+  DG->BrLop = 3;
+  ASSERT_TRUE(DG_SaveDay());
+  DG->BrLop = 4;  // a change the next recalculation would save
+  EXPECT_TRUE(ReloadDayForReport());
+  EXPECT_EQ(DG->BrLop, 3);
+
+  DG->BrLop = 5;
+  DayFolderFails(ENOSPC);
+  ASSERT_FALSE(DG_SaveDay());
+  EXPECT_TRUE(ReloadDayForReport());  // tried again, failed again: the day in memory stays
+  EXPECT_EQ(DG->BrLop, 5);
+  EXPECT_EQ(Bytes(kDayFile)[offsetof(TDG, BrLop)], 3);
+  plat::ResetFileFaults();
+  EXPECT_TRUE(ReloadDayForReport());  // saved first, then read back
+  EXPECT_EQ(DG->BrLop, 5);
+  EXPECT_EQ(Bytes(kDayFile)[offsetof(TDG, BrLop)], 5);
+  EXPECT_EQ(DaySave_FailedPath, "");
+}
+
+// A key with "/" or a NUL cannot name a day file; the save says so instead of writing elsewhere.
+TEST_F(DaySaveTest, AKeyThatCannotNameAFileFailsItsSave) {
+  for (const std::string& key : {std::string("26/917G0.DG"), std::string("26\0" "917G0.DG", 11)}) {
+    sDayKey = key;
+    EXPECT_FALSE(DG_SaveDay());
+    EXPECT_EQ(DaySave_FailedPath, DayFilePath());
+  }
+  EXPECT_TRUE(plat::ListFolder(cFold_Dg).empty());
+}
+
+TEST_F(DaySaveTest, TheCityLetterIsOneAFileNameCanHold) {
+  struct Case {
+    std::string grad;
+    char letter;
+  };
+  const Case cases[] = {
+      {"GORVICA", 'G'},  {"BEOGRAD", 'B'}, {"1GRAD", '1'}, {"", 'G'},     {"/ABC", 'G'},
+      {"\\ABC", 'G'},    {":ABC", 'G'},    {"*", 'G'},     {"?AB", 'G'},  {"<AB", 'G'},
+      {"|AB", 'G'},      {"\"AB", 'G'},    {"\x07" "AB", 'G'}, {"\x7f", 'G'}, {std::string("\0AB", 3), 'G'},
+  };
+  for (const Case& c : cases) {
+    DG->Grad = c.grad;
+    EXPECT_EQ(DayKeyCityLetter(), c.letter) << c.grad;
+  }
+}
+
+// A damaged GradW.txt: the day start names the day file with 'G', and the day is saved.
+TEST_F(DaySaveTest, ADamagedCityFileStillGivesADayFile) {
+  for (const std::string& city : {std::string("/abc\r\n"), std::string("\0abc", 4)}) {
+    testsupport::ResetAllGlobals();
+    AppHalt_FileAndFold_Names_Make_Default();
+    CFG_Ini();
+    ASSERT_TRUE(plat::WriteText(File_GradW, city));
+    uDGStart_Run();
+    EXPECT_EQ(sDayKey, "261219G0.DG");
+    EXPECT_TRUE(DG_SaveDay());
+    EXPECT_EQ(plat::FileSize("C:\\ZR\\Bingo\\Arh\\Dg\\261219G0.DG"), static_cast<std::int64_t>(TDG_Size));
+  }
+}
+
+TEST_F(DaySaveTest, ABallOrderBlockIsWrittenOncePerRound) {
+  DG->Kolo = 1;
+  Draw(5);
+  DG_SaveBallsTxt();
+  const std::string first = BallOrderText();
+  DG_SaveBallsTxt();  // the end of the game again after a kill: nothing more
+  EXPECT_EQ(Text(BallOrderFilePath()), first);
+  Draw(6);  // the round went on after the restart: its block takes the place of the old one
+  DG_SaveBallsTxt();
+  const std::string again = BallOrderText();
+  EXPECT_EQ(Text(BallOrderFilePath()), again);
+  DG->Kolo = 2;
+  Draw(3);
+  DG_SaveBallsTxt();
+  EXPECT_EQ(Text(BallOrderFilePath()), again + BallOrderText());
+  // Round 2 ends again with round 1 before it in the file: the file stays.
+  DG_SaveBallsTxt();
+  EXPECT_EQ(Text(BallOrderFilePath()), again + BallOrderText());
 }
 
 }  // namespace

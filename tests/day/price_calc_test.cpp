@@ -1,3 +1,4 @@
+// The price of one ticket: the digit divisors, the tickets per board and the stake of a count.
 #include "day/price_calc.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,16 @@ TEST_F(PriceCalcTest, PriceOfOneTicketAndTheStake) {
       {99, 0, 1, 5, 19.8L},   // per board of five
       {250, 0, 0, 5, 250.0L},
       {0, 2, 1, 6, 0.0L},
+      {120, 1, 2, 6, 12.0L},  // only mode 1 is per board
   };
-  for (const auto& c : cases)
-    EXPECT_NEAR(static_cast<double>(CenCalc_CenaTK(c.amount, c.digits, c.mode, c.perBoard)),
-                static_cast<double>(c.price), 1e-12)
-        << c.amount;
+  for (const auto& c : cases) EXPECT_EQ(CenCalc_CenaTK(c.amount, c.digits, c.mode, c.perBoard), c.price) << c.amount;
+  // No rounding to whole units: a board of 6 at 100 is 16.666... per ticket.
+  EXPECT_NEAR(static_cast<double>(CenCalc_CenaTK(100, 0, 1, 6)), 16.6666666666667, 1e-12);
   EXPECT_EQ(CenCalc_IznosTK(105, 5, 120, 1, 1, 6), 200.0L);
   EXPECT_EQ(CenCalc_IznosTK(5, 105, 120, 1, 1, 6), -200.0L);  // a signed difference
+  EXPECT_EQ(CenCalc_IznosTK(105, 5, 20, 1, 0, 6), 200.0L);
+  EXPECT_EQ(CenCalc_IznosTK(5, 10, 20, 1, 0, 6), -10.0L);
+  EXPECT_EQ(CenCalc_IznosTK(0, 0, 20, 1, 0, 6), 0.0L);
 }
 
 }  // namespace

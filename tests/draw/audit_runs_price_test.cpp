@@ -8,7 +8,6 @@
 
 #include "app/config_record.h"
 #include "day/day_globals.h"
-#include "day/price_calc.h"
 #include "draw/draw_globals.h"
 #include "draw/sold_runs.h"
 #include "support/fixture.h"
@@ -114,30 +113,6 @@ TEST_F(AuditRunsTest, SetFlagsAndMakeListByThemselves) {
   Intervl_MakeList();
   EXPECT_EQ(RunList(), (Runs{{1, 3}, {6, 6}}));
   EXPECT_EQ(SoldFlags(), 4);
-}
-
-using AuditPriceTest = testsupport::TivarroTest;
-
-TEST_F(AuditPriceTest, DivisorsBoardsAndTicketPrices) {
-  const std::pair<int, int> divs[] = {{0, 1}, {1, 10}, {2, 100}, {3, 1}, {255, 1}};
-  for (auto [digits, div] : divs) EXPECT_EQ(CenCalc_CifDiv(static_cast<std::uint8_t>(digits)), div) << digits;
-
-  CFG.BingoTombola = 0;
-  EXPECT_EQ((std::vector<int>{CenCalc_TkPoTbl(0), CenCalc_TkPoTbl(1), CenCalc_TkPoTbl(2), CenCalc_TkPoTbl(3)}),
-            (std::vector<int>{6, 6, 5, 6}));
-  CFG.BingoTombola = 1;
-  EXPECT_EQ((std::vector<int>{CenCalc_TkPoTbl(0), CenCalc_TkPoTbl(1), CenCalc_TkPoTbl(2), CenCalc_TkPoTbl(3)}),
-            (std::vector<int>{5, 5, 5, 5}));
-
-  EXPECT_EQ(CenCalc_CenaTK(99, 2, 0, 6), 0.99L);
-  EXPECT_EQ(CenCalc_CenaTK(99, 0, 1, 5), 19.8L);
-  EXPECT_EQ(CenCalc_CenaTK(120, 1, 1, 6), 2.0L);
-  EXPECT_EQ(CenCalc_CenaTK(120, 1, 2, 6), 12.0L);  // only mode 1 is per board
-  // No rounding to whole units: a board of 6 at 100 is 16.666... per ticket.
-  EXPECT_NEAR(static_cast<double>(CenCalc_CenaTK(100, 0, 1, 6)), 16.6666666666667, 1e-12);
-  EXPECT_EQ(CenCalc_IznosTK(105, 5, 20, 1, 0, 6), 200.0L);
-  EXPECT_EQ(CenCalc_IznosTK(5, 10, 20, 1, 0, 6), -10.0L);  // a - b is signed
-  EXPECT_EQ(CenCalc_IznosTK(0, 0, 20, 1, 0, 6), 0.0L);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app_globals.h"
-#include "day/day_fixture.h"
+#include "support/hall_fixture.h"
 #include "day/day_globals.h"
 #include "day/day_start.h"
 #include "day/round_engine.h"
@@ -23,12 +23,12 @@
 
 namespace checktest {
 
-class TicketCheckTest : public daytest::DayTest {
+class TicketCheckTest : public testsupport::HallTest {
  protected:
   static constexpr int g = 1;  // the game type of the round
 
   void SetUp() override {
-    DayTest::SetUp();
+    HallTest::SetUp();
     ResetTicketCheck();
     shows_ = 0;
     SetTicketShower(&CountShow);
@@ -51,7 +51,7 @@ class TicketCheckTest : public daytest::DayTest {
   }
   void TearDown() override {
     ResetTicketCheck();
-    DayTest::TearDown();
+    HallTest::TearDown();
   }
 
   static void Publish() {

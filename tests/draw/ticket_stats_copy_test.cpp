@@ -8,7 +8,7 @@
 
 #include "draw/board_ball_list.h"
 #include "draw/draw_globals.h"
-#include "day/day_fixture.h"
+#include "support/hall_fixture.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -29,16 +29,16 @@ TTiket With(std::initializer_list<int> nums) {
   return t;
 }
 
-class TicketStats : public daytest::DayTest {
+class TicketStats : public testsupport::HallTest {
  protected:
   void SetUp() override {
-    DayTest::SetUp();
+    HallTest::SetUp();
     uTicketsW_Fin();
     plat::MakeFolder("C:\\ZR\\Bingo\\Arh\\Cfg");
   }
   void TearDown() override {
     uTicketsW_Fin();
-    DayTest::TearDown();
+    HallTest::TearDown();
   }
   static void WriteFile(int variant, const Records& r) {
     ASSERT_TRUE(plat::WriteFile(StatsFileName(variant), r.data(), r.size() * sizeof(TTiket)));
