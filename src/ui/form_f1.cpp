@@ -1,6 +1,7 @@
 #include "ui/form_f1.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,7 @@ void TFormF1::BuildLayout() {
   title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   QFont big = title_->font();
   big.setBold(true);
-  big.setPointSize(big.pointSize() + 4);
+  big.setPixelSize(QFontInfo(big).pixelSize() + 5);  // four points above the dialog's text
   title_->setFont(big);
 
   MakeLabel(this, "LabelVI", "IGRA:", 8, cTop, 160);

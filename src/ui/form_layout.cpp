@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
@@ -18,6 +19,7 @@
 #include "ui/form_frame_kasa.h"
 #include "ui/form_frame_sup.h"
 #include "ui/save_warning.h"
+#include "ui/tivarro_application.h"
 
 const char* const TFormBingo::cLayoutComponents[25] = {
     "BevelBkGrLeft",    "Panel_INF",         "Panel_PRO",          "Panel_FND",        "Panel_TK3",
@@ -68,6 +70,16 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text, int x, int 
 
 // The text's inset from a sunken frame, one pixel as on the hall PC (Qt's default is half an "x").
 constexpr int cCellIndent = 1;
+
+// A cell whose widest value needs a condensed size of the application's font: one pixel smaller
+// per step.
+template <typename T>
+T* Condensed(T* w, int steps) {
+  QFont f = w->font();
+  f.setPixelSize(cApp_FontPixels - steps);
+  w->setFont(f);
+  return w;
+}
 
 // A value cell: sunken, right-aligned.
 QLabel* Cell(QWidget* parent, const QString& name, int x, int y, int w, int h) {
@@ -164,9 +176,10 @@ void BuildFunds(QWidget* client) {
   const char* names[6] = {"Jack Pot 1", "Jack Pot 2", "Super Bingo", "Majstorica", "Mega", "Bonus"};
   for (int r = 1; r <= 6; ++r) {
     const int y = 20 + 21 * (r - 1);
-    Text(p, QString("FND%1_Label").arg(r).toLatin1().constData(), names[r - 1], 4, y, 110, 20);
-    ReadOnlyEdit(p, QString("EditFond%1").arg(r), 116, y, 90, 20);
-    ReadOnlyEdit(p, QString("EditMx%1").arg(r), 210, y, 44, 20);
+    // The names take twenty characters; the funds and balls what their widest values need.
+    Text(p, QString("FND%1_Label").arg(r).toLatin1().constData(), names[r - 1], 4, y, 126, 20);
+    ReadOnlyEdit(p, QString("EditFond%1").arg(r), 132, y, 78, 20);
+    ReadOnlyEdit(p, QString("EditMx%1").arg(r), 214, y, 40, 20);
   }
 }
 
@@ -210,7 +223,8 @@ void BuildWinners(QWidget* client, const char* panel, int x, const char* suffix)
     for (int k = 1; k <= 5; ++k)
       Cell(p, QString("%1%2%3").arg(cols[c].rows).arg(k).arg(rowSuffix), cx, 2 + 18 * k, cw, 17);
     Cell(p, QString("%1%2").arg(cols[c].lop).arg(suffix), cx, 116, cw, 18);
-    Cell(p, QString("%1%2").arg(cols[c].fnd).arg(suffix), cx, 136, cw, 18);
+    // A prize of seven digits: flush with the frame, one step condensed.
+    Condensed(Cell(p, QString("%1%2").arg(cols[c].fnd).arg(suffix), cx, 136, cw, 18), 1)->setIndent(0);
   }
 }
 
@@ -283,6 +297,7 @@ void TFormBingo::BuildLayout() {
   red->setWordWrap(true);
   auto* mns = Place(new QPlainTextEdit(c), "Label_KugMns", 510, 375, 155, 31);
   mns->setReadOnly(true);
+  mns->document()->setDocumentMargin(1);  // two lines of balls inside its 31 pixels
   mns->setFocusPolicy(Qt::NoFocus);
   Text(c, "Label_Upozorenje2", QString(), 270, 386, 238, 31)->setWordWrap(true);
   Text(c, "Label_Upozorenje1", QString(), 270, 576, 238, 65)->setWordWrap(true);
@@ -290,7 +305,8 @@ void TFormBingo::BuildLayout() {
   BuildWinners(c, "DobTKLG_Panel", 390, "LG");
   auto* dob = Place(new QPushButton("Dob Tiketi", c), "cmdKolo_ChkTkDob", 511, 411, 68, 21);
   dob->setFocusPolicy(Qt::NoFocus);
-  Place(new QListWidget(c), "CheckListBoxDobTk1", 511, 432, 68, 182)->setFocusPolicy(Qt::NoFocus);
+  // A five-digit ticket beside its check box and the scroll bar: one step condensed.
+  Condensed(Place(new QListWidget(c), "CheckListBoxDobTk1", 511, 432, 68, 182), 1)->setFocusPolicy(Qt::NoFocus);
   BuildWaiting(c);
 
   QFrame* kug = Panel(c, "KUG_Panel", 581, 494, 105, 120);
@@ -317,7 +333,8 @@ void TFormBingo::BuildLayout() {
   frameFND_ = new TFormFrameFND(c);
   frameFND_->move(610, 1);
   const char* spy[3] = {"StaticText_SPY_3", "StaticText_SPY_2", "StaticText_SPY_1"};
-  for (int i = 0; i < 3; ++i) Text(c, spy[i], QString(), 665, 320 + 30 * i, 350, 30);
+  // Two lines of numbers each.
+  for (int i = 0; i < 3; ++i) Text(c, spy[i], QString(), 665, 320 + 30 * i, 350, 30)->setWordWrap(true);
   Place(new QFrame(c), "CIF_Panel", 690, 410, 309, 225);
   Panel(c, "Panel_TK3", 695, 408, 300, 270)->hide();
   auto* spyPanel = Place(new QWidget(c), "Panel_SPY", 610, 256, 400, 150);
@@ -342,6 +359,10 @@ void TFormBingo::BuildStatusBar() {
     sb->addWidget(l);
     status_[i] = l;
   }
+  // The city's eight capitals, flush with the frame, and a send interval of six digits need the
+  // condensed steps of the font.
+  Condensed(status_[2], 1)->setIndent(0);
+  Condensed(status_[16], 2)->setIndent(0);
 }
 
 void TFormBingo::ApplyLayout(bool cifOnly) {
