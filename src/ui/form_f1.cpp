@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <vector>
 
 #include "app/number_text.h"
@@ -100,7 +101,7 @@ QLineEdit* TFormF1::Edit(const char* name) const { return C<QLineEdit>(name); }
 void TFormF1::BuildLayout() {
   const auto bind = [this](QLineEdit* e, TText text, int take) {
     MakeNumberField(e);
-    bound_.push_back({e, text, take});
+    bound_.push_back({e, text, take, e->maxLength()});
     return e;
   };
 
@@ -242,7 +243,12 @@ void TFormF1::Refresh_Values() {
   }
   CoupleCommonLine();
   const TF1Texts t = NewRoundTexts();
-  for (const TBound& b : bound_) b.edit->setText(plat::ToQt(t.*b.text));
+  for (const TBound& b : bound_) {
+    // A value wider than the typing limit is shown whole, and "&DA" judges it with its own cut.
+    const std::string& s = t.*b.text;
+    b.edit->setMaxLength(std::max(b.len, static_cast<int>(s.size())));
+    b.edit->setText(plat::ToQt(s));
+  }
   SwitchLn1Rows();
 }
 

@@ -50,11 +50,13 @@ class TFormF1 : public QDialog {
   void SwitchLn1Rows();  // the LIN1 or the LINIJA row, by the Multi Lin1 value
   QLineEdit* Edit(const char* name) const;
 
-  // An edit and the text it shows and hands over; "&DA" takes at most take characters.
+  // An edit and the text it shows and hands over; "&DA" takes at most take characters. len is the
+  // edit's own typing limit, widened while it shows a longer value.
   struct TBound {
     QLineEdit* edit;
     std::string TF1Texts::* text;
     int take;
+    int len;
   };
   std::vector<TBound> bound_;  // in the order Refresh_Values fills them
   TF1Opening opening_;         // what "&NE" and Esc give back

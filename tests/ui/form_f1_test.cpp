@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +223,60 @@ TEST_F(FormF1Test, RefusedDaStaysOpenWithTheTextsAcceptedDaCloses) {
   EXPECT_EQ(CFG.ShowLast, 0);
 }
 
+// A value wider than its edit's typing limit is shown whole, and "&DA" takes it with its own cut
+// (price 6, percentages 3, funds 8): it is judged as it stands, never silently shortened.
+TEST_F(FormF1Test, WideValuesAreShownWholeAndJudgedAsTheyStand) {
+  DG->IgreTek[G].Prc[Kat_BIN] = 0;
+  struct Case {
+    const char* edit;
+    std::function<void()> set;
+    const char* shown;
+    const char* refused;  // the named field, or "" when "&DA" accepts
+    std::function<bool()> kept;
+  } cases[] = {
+      {"EditJPTFND", [] { CFG.JPT = 1234567; }, "1234567", "", [] { return CFG.JPT == 1234567; }},
+      {"EditBonPrc",
+       [] {
+         DG->IgreTek[G].Prc[Kat_BON] = 100;
+         DG->IgreTek[VI_SL].Prc[Kat_LIN] = 0;  // the LIN1 percentage, so the sum is 100
+       },
+       "100", "",
+       [] { return DG->IgreTek[G].Prc[Kat_BON] == 100; }},
+      {"EditCEN", [] { DG->IgreTek[G].Cen = 12345; }, "12345", "CENA", [] { return DG->IgreTek[G].Cen == 12345; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const TDG saved = *DG;
+    const std::int32_t jpt = CFG.JPT;
+    c.set();
+    boxes_.Clear();
+    {
+      TFormF1 f;
+      f.show();
+      EXPECT_EQ(T(f, c.edit), c.shown);
+      EXPECT_EQ(E(f, c.edit)->maxLength(), static_cast<int>(std::strlen(c.shown)));
+      f.C<QPushButton>("cmdOK")->click();
+      if (*c.refused) {
+        ASSERT_EQ(boxes_.shown.size(), 1u);
+        EXPECT_EQ(boxes_.shown[0].text, std::string("POGRESAN UNOS\r\n") + c.refused);
+        EXPECT_TRUE(f.isVisible());
+      } else {
+        EXPECT_TRUE(boxes_.shown.empty());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+      }
+      EXPECT_TRUE(c.kept());
+    }
+    *DG = saved;
+    CFG.JPT = jpt;
+  }
+  // The next game type's short price gets the edit's own limit back.
+  DG->IgreTek[G].Cen = 12345;
+  TFormF1 f;
+  f.C<QListWidget>("ComboBoxVI1")->setCurrentRow(3);  // game type 8, price 80
+  EXPECT_EQ(T(f, "EditCEN"), "80");
+  EXPECT_EQ(E(f, "EditCEN")->maxLength(), 4);
+}
+
 TEST_F(FormF1Test, CloseBoxEndsWithoutRestoring) {
   TFormF1 f;
   f.show();
@@ -261,8 +316,9 @@ TEST_F(FormF1Test, MultiLin1SwitchesTheRowsAndTheButtonSetsTheirTexts) {
 struct TModalAnswer {
   bool accept;
   std::vector<std::string> seen;
+  QObject guard{};  // a probe still pending when the test ends never fires into a later one
   void Start() {
-    QTimer::singleShot(10, [this] {
+    QTimer::singleShot(10, &guard, [this] {
       QWidget* w = QApplication::activeModalWidget();
       if (!w) return Start();
       seen.push_back(w->objectName().toStdString());
@@ -331,8 +387,9 @@ namespace {
 struct TModalSteps {
   std::vector<std::function<void(QWidget*)>> steps;
   std::size_t next = 0;
+  QObject guard{};  // a probe still pending when the test ends never fires into a later one
   void Start() {
-    QTimer::singleShot(10, [this] {
+    QTimer::singleShot(10, &guard, [this] {
       QWidget* w = QApplication::activeModalWidget();
       if (next >= steps.size()) return;
       if (!w || w->property("stepDone").toBool()) return Start();
