@@ -61,6 +61,8 @@ QLineEdit* TDataDialog::Field(const QString& name, int maxLen, const QRect& at, 
   if (number) {
     e->setAlignment(Qt::AlignRight);
     MakeNumberField(e);
+  } else {
+    SelectWholeOnEntry(e);
   }
   return e;
 }

@@ -1,6 +1,7 @@
 #include "ui/dialog_keys.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -37,11 +38,43 @@ class TDigitsOnly : public QValidator {
   QString before_;  // the text as it stood before the edit being judged
 };
 
+// Qt selects a line edit whole only when Tab, Backtab or a shortcut enters it; the dialogs' fields
+// are also selected when the program focuses one and when the dialog first opens in one. A window
+// keeps a mark once one of its fields has been entered, so its later activations select nothing.
+class TSelectOnEntry : public QObject {
+ public:
+  explicit TSelectOnEntry(QLineEdit* e) : QObject(e), edit_(e) {
+    setObjectName("SelectOnEntry");
+    e->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (obj == edit_ && ev->type() == QEvent::FocusIn) {
+      QWidget* w = edit_->window();
+      const bool first = !w->property(cEntered).toBool();
+      w->setProperty(cEntered, true);
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+      if (r == Qt::OtherFocusReason || (r == Qt::ActiveWindowFocusReason && first)) edit_->selectAll();
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* cEntered = "tivarroFieldEntered";
+  QLineEdit* edit_;
+};
+
 }  // namespace
 
 void MakeNumberField(QLineEdit* e) {
   if (!e || IsNumberField(e)) return;
   e->setValidator(new TDigitsOnly(e));
+  SelectWholeOnEntry(e);
+}
+
+void SelectWholeOnEntry(QLineEdit* e) {
+  if (!e || e->findChild<QObject*>(QStringLiteral("SelectOnEntry"), Qt::FindDirectChildrenOnly)) return;
+  new TSelectOnEntry(e);
 }
 
 bool IsNumberField(const QLineEdit* e) {

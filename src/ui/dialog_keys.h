@@ -11,8 +11,13 @@ class QObject;
 
 // Makes e a number field: whatever the operator puts into it may bring digits only. A text the
 // program sets stays as set (a number right-aligned with blanks, a stored negative amount), and the
-// operator may still delete any of its characters. Call it once per field, at any time.
+// operator may still delete any of its characters. It is entered as SelectWholeOnEntry says.
+// Call it once per field, at any time.
 void MakeNumberField(QLineEdit* e);
+// A field entered without the mouse is selected whole, so that typing replaces the shown value:
+// by Tab or Enter, by its accelerator, by the program's own focus, and when its dialog opens in
+// it. Coming back to the dialog from another window leaves the field as it was.
+void SelectWholeOnEntry(QLineEdit* e);
 // True when e was made a number field.
 bool IsNumberField(const QLineEdit* e);
 

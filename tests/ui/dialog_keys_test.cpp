@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/config_record.h"
 #include "day/day_globals.h"
@@ -60,6 +62,67 @@ TEST_F(DialogKeysTest, EveryDialogFieldTakesDigitsOnly) {
     std::unique_ptr<QWidget> form = d.make();
     uitest::ExpectNumberFieldsTakeDigitsOnly(*form);
   }
+}
+
+// The field a dialog opens in, or one the program puts the focus on, is entered selected whole, as
+// Tab and Enter enter the others: what the operator types replaces the shown value. The mouse
+// places the cursor, and coming back to the window leaves the field as it was.
+TEST_F(DialogKeysTest, AFieldEnteredWithoutTheMouseIsSelectedWhole) {
+  const auto activate = [](QWidget& w) {
+    w.activateWindow();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  };
+  std::vector<TDialogCase> dialogs(std::begin(cDialogs), std::end(cDialogs));
+  dialogs.push_back({"FormOpcijePrdvc", [] { return std::unique_ptr<QWidget>(new TFormOpcijePrdvc()); }});
+  for (const TDialogCase& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    std::unique_ptr<QWidget> form = d.make();
+    form->show();
+    activate(*form);
+    std::vector<QLineEdit*> edits;
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+      if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && (e->focusPolicy() & Qt::TabFocus)) edits.push_back(e);
+    ASSERT_FALSE(edits.empty());
+    auto* first = qobject_cast<QLineEdit*>(form->focusWidget());
+    if (first) {  // the new-round dialog opens in its game list, the gift dialog on "&DA"
+      first->setText("12");
+      first->selectAll();
+      first->deselect();
+      first->setCursorPosition(1);
+      QWidget other;  // away and back: the cursor stays where it was
+      other.show();
+      activate(other);
+      activate(*form);
+      EXPECT_FALSE(first->hasSelectedText()) << first->objectName().toStdString();
+    }
+    QLineEdit* e = edits.back() == first ? edits.front() : edits.back();
+    e->setText("9");
+    e->clearFocus();
+    e->setFocus();  // the program's own focus, as after a refused check
+    QApplication::processEvents();
+    EXPECT_EQ(e->selectedText(), "9") << e->objectName().toStdString();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QApplication::sendEvent(e, &k);
+    EXPECT_EQ(e->text(), "7") << e->objectName().toStdString();
+    form->hide();
+  }
+}
+
+// A dialog's first field, shown and activated: typing replaces its value.
+TEST_F(DialogKeysTest, TypingIntoTheFieldADialogOpensInReplacesIt) {
+  DG->JckLop[0] = 7;
+  TFormOpcijeJCK f;
+  f.show();
+  f.activateWindow();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto* e = qobject_cast<QLineEdit*>(f.focusWidget());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->objectName().toStdString(), "Label_1_2");
+  for (const char* ch : {"1", "2"}) {
+    QKeyEvent k(QEvent::KeyPress, ch[0], Qt::NoModifier, ch);
+    QApplication::sendEvent(e, &k);
+  }
+  EXPECT_EQ(e->text(), "12");
 }
 
 TEST_F(DialogKeysTest, CharactersAreDroppedExceptOnButtons) {
