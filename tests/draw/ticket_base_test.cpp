@@ -1,3 +1,5 @@
+// Loading ticket base files: whole records only, short and long files, the refused file, the
+// day-start step's log entries, the base in play and the base in memory.
 #include "draw/ticket_base.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include "app/file_names.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
-#include "draw/ticket_form.h"
+#include "draw/draw_fixture.h"
+#include "draw/ticket_claims.h"
+#include "draw/ticket_eval.h"
 #include "draw/ticket_maker.h"
 #include "platform/file_io.h"
 #include "platform/win_path.h"
@@ -60,18 +64,24 @@ TEST_F(TicketBaseTest, CreateZeroFillsBlockAndTicketRecords) {
   BazaTik->Tiket[5].Num[3] = 77;
   BazaTik->Tiket[TkB_Max].Num[14] = 200;
   BazaTik->Prodat[TkB_Max] = 1;
+  BazaTik->Prodat[7] = 1;
   BazaTik->Fali[1] = 9;
+  BazaTik->Fali[TkB_Max] = 4;
   BazaTik->TK = 12;
   TkBase_Create();
   ASSERT_NE(BazaTik, nullptr);
   for (int t = 0; t <= TkB_Max; ++t)
     for (std::uint8_t n : BazaTik->Tiket[t].Num) ASSERT_EQ(n, 0) << t;
   EXPECT_EQ(BazaTik->Prodat[TkB_Max], 0);
+  EXPECT_EQ(BazaTik->Prodat[7], 0);
   EXPECT_EQ(BazaTik->Fali[1], 0);
+  EXPECT_EQ(BazaTik->Fali[TkB_Max], 0);
   EXPECT_EQ(BazaTik->TK, 0);
   TkBase_Free();
   EXPECT_EQ(BazaTik, nullptr);
   TkBase_Free();  // harmless twice
+  TkBase_Create();
+  ASSERT_NE(BazaTik, nullptr);
 }
 
 TEST_F(TicketBaseTest, RecordCountsAgainstTheBaseCount) {
@@ -88,6 +98,7 @@ TEST_F(TicketBaseTest, RecordCountsAgainstTheBaseCount) {
       {kCount, 14, true, kCount},         // a torn last record is not a record
       {kCount - 1, 14, false, kCount - 1},
       {0, 0, false, 0},
+      {0, 14, false, 0},  // a torn record alone
   };
   for (const auto& c : cases) {
     FillOld();
@@ -162,6 +173,7 @@ TEST_F(TicketBaseTest, MissingFileIsSilentAndKeepsTheFlag) {
     EXPECT_EQ(CFG.TkB_Ok[2], flag);
   }
   EXPECT_FALSE(plat::FileExists(kDailyLog));
+  EXPECT_FALSE(plat::FileExists(kAppLog));
 }
 
 TEST_F(TicketBaseTest, NumberAboveNinetyRefusesTheWholeFile) {
@@ -185,6 +197,14 @@ TEST_F(TicketBaseTest, NumberAboveNinetyRefusesTheWholeFile) {
   WriteBase(0, bad);
   TkBase_LoadFile(0, ok);
   EXPECT_TRUE(ok);
+  // An empty cell and 90 are no bad numbers.
+  bad = tk;
+  bad[0].Num[0] = 0;
+  bad[0].Num[14] = 90;
+  WriteBase(0, bad);
+  TkBase_LoadFile(0, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(Same(1, bad[0]));
 }
 
 TEST_F(TicketBaseTest, CountsAreBoundedByTheCapacity) {
@@ -200,6 +220,12 @@ TEST_F(TicketBaseTest, CountsAreBoundedByTheCapacity) {
   EXPECT_TRUE(Same(TkB_Max, tk[TkB_Max - 1]));
   TkBase_LoadFile(4, ok);
   EXPECT_FALSE(ok);
+  CFG.TkB_Cnt[3] = TkB_Max;  // exactly the capacity is a whole base
+  WriteBase(3, std::vector<TTiket>(tk.begin() + 1, tk.begin() + 1 + TkB_Max));
+  TkBase_LoadFile(3, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(Same(1, tk[1]));
+  EXPECT_TRUE(Same(TkB_Max, tk[TkB_Max]));
 }
 
 TEST_F(TicketBaseTest, MakersBaseLoadsBackInStripsOfOneToNinety) {
@@ -211,22 +237,50 @@ TEST_F(TicketBaseTest, MakersBaseLoadsBackInStripsOfOneToNinety) {
   TkBase_LoadFile(0, ok);
   ASSERT_TRUE(ok);
   EXPECT_TRUE(tickettest::StripsCover90(&BazaTik->Tiket[1], 1944));
+  EXPECT_TRUE(Same(1, tk[0]));  // ticket k is record k
+  EXPECT_TRUE(Same(1944, tk[1943]));
 }
 
-TEST_F(TicketBaseTest, DayStartStepLogsThreeEntriesAlsoOnFailure) {
+// The day-start step logs its start, the result and its end, also when the base is short, missing
+// or refused (then the refusal stands before the result).
+TEST_F(TicketBaseTest, DayStartStepEntriesInOrder) {
   DG->TkB = 2;
   WriteBase(2, MakeTickets(kCount, 3));
   EXPECT_TRUE(TkBase_Load());
   EXPECT_EQ(CFG.TkB_Ok[2], 1);
+  WriteBase(2, MakeTickets(1, 3));
+  EXPECT_FALSE(TkBase_Load());
   DG->TkB = 1;  // no file
   EXPECT_FALSE(TkBase_Load());
-  const std::string step =
-      "12:00:00> Ucitava se: BazaTik. Molim sacekajte...\r\n"
-      "12:00:00> %\r\n"
-      "12:00:00> Ucitan  je: BazaTik.\r\n";
-  std::string want;
-  for (const char* digit : {"1 ", "0 "}) want += std::string(step).replace(step.find('%'), 1, digit);
-  EXPECT_EQ(Text(kDailyLog), want);
+  DG->TkB = 0;
+  auto bad = MakeTickets(kCount, 4);
+  bad[0].Num[0] = 95;
+  WriteBase(0, bad);
+  EXPECT_FALSE(TkBase_Load());
+  const std::string start = "12:00:00> Ucitava se: BazaTik. Molim sacekajte...\r\n";
+  const std::string done = "12:00:00> Ucitan  je: BazaTik.\r\n";
+  EXPECT_EQ(Text(kDailyLog), start + "12:00:00> 1 \r\n" + done +                             //
+                                 start + "12:00:00> 0 \r\n" + done +                         //
+                                 start + "12:00:00> 0 \r\n" + done +                         //
+                                 start + "12:00:00> Baza tiketa nije u redu!\r\n12:00:00> 0 \r\n" + done);
+}
+
+// A short base file leaves tickets above its records as they were created: all cells empty, and an
+// empty cell counts as covered, so such a ticket is a full card before the first ball.
+TEST_F(TicketBaseTest, TicketsTheShortFileDidNotFillAreNoWinners) {
+  DG->TkB = 0;
+  WriteBase(0, MakeTickets(2, 6));
+  bool ok = true;
+  TkBase_LoadFile(0, ok);
+  ASSERT_FALSE(ok);
+  DG->BrInt = 1;
+  DG->IntOd[1] = 1;
+  DG->IntDo[1] = 4;
+  KUG_TkEval(0);  // no ball drawn
+  EXPECT_GT(DG->MinBin, 0);
+  EXPECT_GT(BazaTik->Fali[3], 0);
+  EXPECT_FALSE(KUG_TkChkBin(3));
+  EXPECT_EQ(DG->KoloTek.DobCnt[Faza_Bin].CntChk, 0);
 }
 
 }  // namespace

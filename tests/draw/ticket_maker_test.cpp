@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "draw/ticket_form.h"
+#include "draw/draw_fixture.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "draw/draw_globals.h"
 #include "draw/sold_runs.h"
 #include "draw/ticket_base.h"
-#include "draw/ticket_check_fixture.h"
+#include "support/ticket_check_fixture.h"
 #include "link/link_globals.h"
 #include "platform/file_faults.h"
 #include "platform/win_path.h"

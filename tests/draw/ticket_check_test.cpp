@@ -1,8 +1,14 @@
-// Checks by hand: the ticket box, what a check records and logs, the questions after it.
+// The ticket checks: by hand (the ticket box, what a check records and logs, the questions after
+// it) and the automatic check of the tombola mode.
+#include "draw/ticket_check.h"
+
 #include <gtest/gtest.h>
 
-#include "draw/ticket_check.h"
-#include "ticket_check_fixture.h"
+#include "app/app_type.h"
+#include "app/file_names.h"
+#include "day/game_names.h"
+#include "draw/game_end.h"
+#include "support/ticket_check_fixture.h"
 
 namespace {
 
@@ -145,6 +151,71 @@ TEST_F(ManualCheck, PreviousRoundTicketsShownNotRecorded) {
   uGameChk_Check(false, 1, true);
   EXPECT_EQ(CFG.ShowLast, 0);
   EXPECT_EQ(Chk(DG->KoloTek, Faza_Bin), (std::vector<int>{1}));
+}
+
+class AutoCheck : public checktest::TicketCheckTest {
+ protected:
+  void SetUp() override {
+    TicketCheckTest::SetUp();
+    CFG.BingoTombola = 1;
+    CFG.AutoChk = 1;
+    CFG.AutoChk2 = 1;
+    Tk(3, 1);  // first row 1..5
+  }
+  void LinePays() { DG->KoloTek.Ispl[Kat_LIN] = 100; }
+};
+
+TEST_F(AutoCheck, OneLineWinnerCheckedWithoutABox) {
+  Sell(10);  // ticket 9, sold, holds no numbers
+  Balls(1, 5);
+  LinePays();
+  ASSERT_EQ(DG->KoloTek.DobCnt[Faza_Lin].CntAuto, 1);
+  uGameChk_Main(true);
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -     3 000", "TIKET -     3 100"}));
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{3}));
+  EXPECT_EQ(shows_, 1);
+  EXPECT_EQ(BubTepor.AltG, 1);
+  EXPECT_EQ(DG->Kolo, 1);
+}
+
+// The automatic lists cover the whole base, so the scan does too; an earlier cancelled box does
+// not silence it.
+TEST_F(AutoCheck, WinnerAboveTicket500AfterACancelledBox) {
+  Tk(3, 16);
+  Tk(700, 1);
+  Sell(800);
+  Balls(1, 5);
+  LinePays();
+  bTkChkCancel = true;
+  uGameChk_Main(true);
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{700}));
+  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -   700 000", "TIKET -   700 100"}));
+}
+
+TEST_F(AutoCheck, NoAutomaticCheckOnceTheLineIsChecked) {
+  Sell(10);
+  Balls(1, 5);
+  LinePays();
+  DG->KoloTek.DobCnt[Faza_Lin].CntChk = 1;
+  BazaTik->TK = 3;
+  uGameChk_Main(true);  // by hand: the box is cancelled
+  EXPECT_EQ(Boxes(), (Strings{kPrompt}));
+}
+
+TEST_F(AutoCheck, BingoWinnerThenTheGameEnds) {
+  Tk(5, 1);
+  Sell(10);
+  Balls(1, 5);
+  DG->bLin = 1;  // the line phase is over: the evaluation lists bingo winners
+  Balls(6, 15);
+  ASSERT_EQ(DG->KoloTek.DobCnt[Faza_Bin].CntAuto, 2);
+  boxes_.answers = {kIdNo, kIdYes};  // after the scan: "DRUGI TIKET ?" no, "KRAJ IGRE ?" yes
+  uGameChk_Main(true);
+  EXPECT_EQ(Boxes(), (Strings{"DRUGI TIKET ?", "KRAJ IGRE ?"}));
+  EXPECT_EQ(Chk(DG->KoloLast, Faza_Bin), (std::vector<int>{3, 5}));
+  EXPECT_EQ(shows_, 2);
+  EXPECT_EQ(DG->Kolo, 2);
 }
 
 }  // namespace

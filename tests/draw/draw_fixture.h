@@ -1,4 +1,4 @@
-// Checks of the hall's 90-ball ticket form, shared by the maker and base-file tests.
+// The hall's 90-ball ticket form, checked from its own rules; shared by the maker and base-file tests.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 
 namespace tickettest {
 
-// Every rule of one ticket: rows ascending with distinct columns, 1..3 numbers per column.
+// Every rule of one ticket, from the hall's paper form: rows ascending with distinct columns (column
+// c holds 10c..10c+9, column 0 holds 1-9 and column 8 holds 80-90), 1..3 numbers per column.
 inline ::testing::AssertionResult TicketInForm(const TTiket& tk) {
   std::array<int, 9> perCol{};
   for (int row = 0; row < Tk_Rows; ++row) {
@@ -20,7 +21,7 @@ inline ::testing::AssertionResult TicketInForm(const TTiket& tk) {
       if (n < 1 || n > 90) return ::testing::AssertionFailure() << "number " << int(n);
       if (c > 0 && n <= tk.Num[row * Tk_Cols + c - 1])
         return ::testing::AssertionFailure() << "row " << row << " not ascending";
-      const int col = StripColumn(n);
+      const int col = n == 90 ? 8 : n / 10;  // 1-9, 10-19, ..., 80-90
       if (colUsed[col]) return ::testing::AssertionFailure() << "row " << row << " repeats column " << col;
       colUsed[col] = true;
       ++perCol[col];
@@ -51,3 +52,4 @@ inline ::testing::AssertionResult StripsCover90(const TTiket* tikets, std::size_
 }
 
 }  // namespace tickettest
+

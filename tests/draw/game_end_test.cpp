@@ -1,5 +1,7 @@
-// The end of a game after a confirmed bingo, the game that ends with its line, the automatic check
-// of the tombola mode and the numbers-board-only mode.
+// The end of a game after a confirmed bingo, the game that ends with its line and the
+// numbers-board-only mode.
+#include "draw/game_end.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,9 +12,8 @@
 #include "app/folders.h"
 #include "day/day_files.h"
 #include "day/game_names.h"
-#include "draw/game_end.h"
 #include "draw/ticket_check.h"
-#include "ticket_check_fixture.h"
+#include "support/ticket_check_fixture.h"
 
 namespace {
 
@@ -192,71 +193,6 @@ TEST_F(GameEnd, NumbersBoardOnlyEndsTheGameWithoutACheck) {
   EXPECT_TRUE(LogOf("TIKET").empty());
   EXPECT_EQ(LogOf("EndMG"), (Strings{"EndMG 01 " + VI_Code(g) + " 05 44"}));
   EXPECT_EQ(DG->KoloLast.DobCnt[Faza_Bin].CntChk, 0);
-  EXPECT_EQ(DG->Kolo, 2);
-}
-
-class AutoCheck : public checktest::TicketCheckTest {
- protected:
-  void SetUp() override {
-    TicketCheckTest::SetUp();
-    CFG.BingoTombola = 1;
-    CFG.AutoChk = 1;
-    CFG.AutoChk2 = 1;
-    Tk(3, 1);  // first row 1..5
-  }
-  void LinePays() { DG->KoloTek.Ispl[Kat_LIN] = 100; }
-};
-
-TEST_F(AutoCheck, OneLineWinnerCheckedWithoutABox) {
-  Sell(10);  // ticket 9, sold, holds no numbers
-  Balls(1, 5);
-  LinePays();
-  ASSERT_EQ(DG->KoloTek.DobCnt[Faza_Lin].CntAuto, 1);
-  uGameChk_Main(true);
-  EXPECT_TRUE(boxes_.shown.empty());
-  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -     3 000", "TIKET -     3 100"}));
-  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{3}));
-  EXPECT_EQ(shows_, 1);
-  EXPECT_EQ(BubTepor.AltG, 1);
-  EXPECT_EQ(DG->Kolo, 1);
-}
-
-// The automatic lists cover the whole base, so the scan does too; an earlier cancelled box does
-// not silence it.
-TEST_F(AutoCheck, WinnerAboveTicket500AfterACancelledBox) {
-  Tk(3, 16);
-  Tk(700, 1);
-  Sell(800);
-  Balls(1, 5);
-  LinePays();
-  bTkChkCancel = true;
-  uGameChk_Main(true);
-  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{700}));
-  EXPECT_EQ(LogOf("TIKET"), (Strings{"TIKET -   700 000", "TIKET -   700 100"}));
-}
-
-TEST_F(AutoCheck, NoAutomaticCheckOnceTheLineIsChecked) {
-  Sell(10);
-  Balls(1, 5);
-  LinePays();
-  DG->KoloTek.DobCnt[Faza_Lin].CntChk = 1;
-  BazaTik->TK = 3;
-  uGameChk_Main(true);  // by hand: the box is cancelled
-  EXPECT_EQ(Boxes(), (Strings{kPrompt}));
-}
-
-TEST_F(AutoCheck, BingoWinnerThenTheGameEnds) {
-  Tk(5, 1);
-  Sell(10);
-  Balls(1, 5);
-  DG->bLin = 1;  // the line phase is over: the evaluation lists bingo winners
-  Balls(6, 15);
-  ASSERT_EQ(DG->KoloTek.DobCnt[Faza_Bin].CntAuto, 2);
-  boxes_.answers = {kIdNo, kIdYes};  // after the scan: "DRUGI TIKET ?" no, "KRAJ IGRE ?" yes
-  uGameChk_Main(true);
-  EXPECT_EQ(Boxes(), (Strings{"DRUGI TIKET ?", "KRAJ IGRE ?"}));
-  EXPECT_EQ(Chk(DG->KoloLast, Faza_Bin), (std::vector<int>{3, 5}));
-  EXPECT_EQ(shows_, 2);
   EXPECT_EQ(DG->Kolo, 2);
 }
 

@@ -20,6 +20,7 @@
 #include "draw/ticket_eval.h"
 #include "link/link_globals.h"
 #include "platform/file_io.h"
+#include "support/play_state.h"
 
 namespace checktest {
 
@@ -65,18 +66,14 @@ class TicketCheckTest : public testsupport::HallTest {
   }
   // Seller 0 sells tickets 1..last; the round starts (round 1).
   static void Sell(int last) {
-    TPROBlok& p = DG->KoloTek.ProBlok;
-    p.Poc[0] = 1;
-    p.End[0] = static_cast<std::uint16_t>(last + 1);
-    Intervl_Refresh();
+    testsupport::SellRange(0, 1, last + 1);
     Kolo_Sledece();
   }
   // Balls through the board's list into the day record, then the evaluation of the sold tickets.
   static void Balls(int from, int to) {
     for (int b = from; b <= to; ++b) {
       uKugW_Ball(b);
-      DG->Kug = static_cast<std::int8_t>(b);
-      KUG_LopUpd();
+      testsupport::DrawBall(b);
     }
     KUG_TkEval(0);
   }
