@@ -152,11 +152,30 @@ void Kolo_VratiIgre() {
   }
 }
 
+namespace {
+
+// Gifts typed before the day's first round is numbered (round 0) belong to that first round;
+// left in round 0 they would drop out of the funds when it starts. The bingo entry of Pkl is the
+// recalculation's (guarantee plus the bingo gift).
+void CarryRoundZeroGifts(TDG& d) {
+  for (int k = Kat_LIN; k < Kat_BIN; ++k) {
+    d.Pkl[d.Kolo][k] += d.Pkl[0][k];
+    d.Pkl[0][k] = 0;
+  }
+  d.Pkl[0][Kat_BIN] = 0;
+  d.BinGift[d.Kolo] += d.BinGift[0];
+  d.BinGift[0] = 0;
+}
+
+}  // namespace
+
 void Kolo_Sledece() {
   TDG& d = *DG;
   // The first round after a first start or a day reset becomes round 1; a round under way keeps its number.
   if (d.BrLop == 0 && (d.bBin != 0 || d.Kolo == 0)) {
+    const bool fromZero = d.Kolo == 0;
     d.Kolo = NextRoundNumber(d.Kolo);
+    if (fromZero) CarryRoundZeroGifts(d);
     ClearPhases(d);
   }
   Kolo_VratiIgre();

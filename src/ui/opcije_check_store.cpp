@@ -15,12 +15,36 @@ void FillJockerTexts(TJCKTexts& t) {
   }
 }
 
+namespace {
+
+// A field left as the dialog showed it keeps the record's value: a value too long for its field
+// (a "91" fund grown past 999999 by a J3 win) is shown cut, and storing the cut text would lose
+// the rest of it.
+bool FieldAsShown(const std::string& typed, int len, const std::string& shown) {
+  return CutTo(typed, len) == shown;
+}
+
+// The value of one jocker field: the record's when left as shown, else the typed text within
+// 0..max; false when it does not convert or lies outside.
+bool JockerValue(const std::string& typed, int len, const std::string& shown, std::int32_t kept,
+                 std::int32_t max, std::int32_t& v) {
+  if (FieldAsShown(typed, len, shown)) {
+    v = kept;
+    return true;
+  }
+  return ByteHL_ValInRange(CutTo(typed, len), v, 0, max);
+}
+
+}  // namespace
+
 bool OpcijeJCK_CheckAndStore(const TJCKTexts& t) {
+  TJCKTexts shown;
+  FillJockerTexts(shown);
   std::array<std::int32_t, Jck_Cnt> lop{}, fnd{};
   for (int k = 0; k < Jck_Cnt; ++k)
-    if (!ByteHL_ValInRange(CutTo(t.Lop[k], JCK_LopLen), lop[k], 0, JCK_LopMax)) return false;
+    if (!JockerValue(t.Lop[k], JCK_LopLen, shown.Lop[k], DG->JckLop[k], JCK_LopMax, lop[k])) return false;
   for (int k = 0; k < Jck_Cnt; ++k)
-    if (!ByteHL_ValInRange(CutTo(t.Fnd[k], JCK_FndLen), fnd[k], 0, JCK_FndMax)) return false;
+    if (!JockerValue(t.Fnd[k], JCK_FndLen, shown.Fnd[k], DG->JckFnd[k], JCK_FndMax, fnd[k])) return false;
   for (int k = 0; k < Jck_Cnt; ++k) {
     DG->JckLop[k] = static_cast<std::int8_t>(lop[k]);
     DG->JckFnd[k] = fnd[k];
@@ -36,8 +60,11 @@ void FillSuperPremiumTexts(const TSupTable& s, TSupTexts& t) {
 }
 
 void StoreSuperPremiums(const TSupTable& s, const TSupTexts& t) {
+  TSupTexts shown;
+  FillSuperPremiumTexts(s, shown);
   auto& table = DG->*s.table;
   for (int n = s.Lo; n <= s.Hi; ++n) {
+    if (FieldAsShown(t[n], s.Len, shown[n])) continue;
     std::int32_t v = 0;
     // Within Len (at most 8) characters no text reaches the one value without an absolute value.
     if (TryStrToInt(CutTo(t[n], s.Len), v)) table[n] = std::abs(v);

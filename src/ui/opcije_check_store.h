@@ -26,6 +26,7 @@ struct TJCKTexts {
 void FillJockerTexts(TJCKTexts& t);
 // Balls 1..3, then funds 1..3, each must be a whole number within its range; only when all six
 // pass are the balls, the funds and the permissions stored, all nine together. True when stored.
+// A field left as it was shown keeps the record's value (it may have been shown cut).
 bool OpcijeJCK_CheckAndStore(const TJCKTexts& t);
 
 // A super-premium table of the day record edited for the ball counts Lo..Hi, Len characters each;
@@ -44,7 +45,7 @@ using TSupTexts = std::array<std::string, 92>;
 
 void FillSuperPremiumTexts(const TSupTable& s, TSupTexts& t);
 // Every text that is a whole number (blanks before it and a sign allowed) stores its absolute
-// value; any other text keeps that count's value. Then 2..Lo-1 := Lo.
+// value; any other text, or one left as it was shown, keeps that count's value. Then 2..Lo-1 := Lo.
 void StoreSuperPremiums(const TSupTable& s, const TSupTexts& t);
 
 // The seller names, five characters each.

@@ -418,6 +418,29 @@ TEST_F(RoundAtUnitPrice, NextRoundStepRestoresTheOtherGameTypes) {
   EXPECT_EQ(Tek().PrcBon2, 9);
 }
 
+// Gifts typed before the first round of the day is numbered go with it into round 1: the funds
+// in force of round 1 hold them (LIN 100 + 70, bingo 400 + 500 on top of the guarantee).
+TEST_F(RoundAtUnitPrice, GiftsOfRoundZeroGoIntoRoundOne) {
+  ASSERT_EQ(DG->Kolo, 0);
+  DG->Pkl[0][Kat_LIN] = 70;
+  DG->Pkl[0][Kat_BON] = 9;
+  DG->BinGift[0] = 500;
+  Sell(1000);
+  EXPECT_EQ(DG->Kolo, 1);
+  EXPECT_EQ(Five(DG->Pkl[0]), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(DG->BinGift[0], 0);
+  EXPECT_EQ(DG->Pkl[1][Kat_LIN], 70);
+  EXPECT_EQ(DG->Pkl[1][Kat_BON], 9);
+  EXPECT_EQ(DG->BinGift[1], 500);
+  EXPECT_EQ(Tek().Fnd[Kat_LIN], Bak().Fnd[Kat_LIN] + 100 + 70);
+  EXPECT_EQ(Tek().Fnd[Kat_BIN], Bak().Fnd[Kat_BIN] + 400 + DG->Pkl[1][Kat_BIN]);
+  EXPECT_GE(DG->Pkl[1][Kat_BIN], 500);
+  // A later round's step carries nothing.
+  DG->Pkl[0][Kat_LIN] = 5;
+  Kolo_Sledece();
+  EXPECT_EQ(DG->Pkl[1][Kat_LIN], 70);
+}
+
 // After round 150 comes round 1 of the same day: its archive entries are overwritten at its close;
 // until then only its free-ticket counts are cleared and its gifts emptied by the opening round.
 TEST_F(RoundAtUnitPrice, RoundAfter150IsRound1) {

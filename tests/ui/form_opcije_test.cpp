@@ -173,7 +173,10 @@ TEST_F(FormOpcijeTest, JockerStoresAllNineOrNothing) {
   } cases[] = {
       {"ball 92 as REZERVNI", {"", "92", ""}, {"", "", ""}, {1, 2}, false},
       {"0 0 91 and 0 500 999999", {"0", "0", "91"}, {"0", "500", "999999"}, {1, 2, 3}, true},
-      {"a negative ball shown", {"", "", ""}, {"", "", ""}, {}, false},  // REZERVNI holds -5
+      // Fields left as shown keep the record's values: REZERVNI's ball -5 and JOCKER's fund
+      // 1234567, which the dialog shows cut to "123456".
+      {"everything left as shown", {"", "", ""}, {"", "", ""}, {}, true},
+      {"a negative ball typed over", {"", "5", ""}, {"", "", ""}, {}, true},
       {"an emptied fund", {"1", "2", "3"}, {"", "\b", ""}, {}, false},
       {"an emptied ball", {"\b", "2", "3"}, {"", "", ""}, {}, false},
       {"every ball and fund changed", {"5", "9", "1"}, {"7", "8", "9"}, {2}, true},
@@ -199,7 +202,6 @@ TEST_F(FormOpcijeTest, JockerStoresAllNineOrNothing) {
         if (!c.lop[k].empty()) want.JckLop[k] = static_cast<std::int8_t>(std::stoi(c.lop[k]));
         if (!c.fnd[k].empty()) want.JckFnd[k] = std::stoi(c.fnd[k]);
       }
-      want.JckFnd[0] = c.fnd[0].empty() ? 123456 : want.JckFnd[0];  // the cut text is what is stored
       for (int r : c.tick) want.JckDoz[r - 1] = want.JckDoz[r - 1] ? 0 : 1;
       want.ImaPromene = 1;
     }
@@ -238,7 +240,7 @@ TEST_F(FormOpcijeTest, SuperLineStoresWhatConvertsAndCopiesRowFiveDown) {
   EXPECT_FALSE(f.isVisible());
   TDG want = Before();
   for (int n : {2, 3, 4, 5}) want.SPL[n] = 700;
-  want.SPL[12] = 12345678;  // stored as shown, cut to eight characters
+  // Row 12, shown cut to eight characters and left so, keeps its value.
   want.ImaPromene = 1;
   EXPECT_EQ(DayDiff(*DG, want), "");
 }
@@ -270,8 +272,7 @@ TEST_F(FormOpcijeTest, SuperBingoCopiesRow35DownEvenUnchanged) {
   f.C<QPushButton>("cmdOK")->click();
   TDG want = Before();
   for (int n = 2; n <= 34; ++n) want.SPB[n] = 1035;
-  want.SPB[40] = 123456;
-  want.SPB[64] = 9;
+  want.SPB[64] = 9;  // row 40, shown cut to "123456" and left so, keeps 12345678
   want.ImaPromene = 1;
   EXPECT_EQ(DayDiff(*DG, want), "");
 }
