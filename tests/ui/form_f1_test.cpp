@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +130,18 @@ TEST_F(FormF1Test, CreationShowsTheGameTypeAndCouplesItsLine) {
   f.Refresh_Values();
   EXPECT_EQ(T(f, "EditJP2FND"), "1500");
   EXPECT_EQ(T(f, "EditJP1MxL"), "0");
+}
+
+// The title strip names the game in a larger bold face than the application's (a pixel-sized
+// font has no point size to enlarge), wide enough for the longest built-in name.
+TEST_F(FormF1Test, TitleStripIsLargerThanTheApplicationFontAndHoldsTheLongestName) {
+  TFormF1 f;
+  auto* title = f.C<QLabel>("LabelTitleVI");
+  const QFontInfo app(QApplication::font());
+  const QFontInfo big(title->font());
+  EXPECT_TRUE(big.bold());
+  EXPECT_GT(big.pixelSize(), app.pixelSize() + 2);
+  EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance("~N~AGRADNA IGRA"), title->contentsRect().width());
 }
 
 TEST_F(FormF1Test, TabOrderRunsFromTheListThroughTheColumnsToTheDropDowns) {
