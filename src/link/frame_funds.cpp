@@ -18,11 +18,9 @@ struct TFndEntry {
 };
 
 // Entry of display slot k: the bonus maximum ball and bonus fund of the game type in that slot.
-// A slot that no game type holds stays empty (the slot search answers 0 for it).
+// A slot that no game type holds shows game type 0, which the slot search answers for it.
 TFndEntry FundSlotEntry(int k) {
-  const int g = VI_FindSlot(k);
-  if (g == 0) return {};
-  const TVIParam& t = DG->IgreTek[g];
+  const TVIParam& t = DG->IgreTek[VI_FindSlot(k)];
   return {t.MxL[Kat_BON], t.Fnd[Kat_BON]};
 }
 

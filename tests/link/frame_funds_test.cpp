@@ -26,10 +26,20 @@ class FundFrameTest : public FrameTest {
 
 constexpr std::uint8_t A = 0xAA;
 
-TEST_F(FundFrameTest, FirstStartShowsNothing) {
+// A slot that no game type holds shows game type 0 (the slot search answers 0 for it): here every
+// slot, with game type 0's bonus ball 40 and its empty fund; nothing is sold yet.
+TEST_F(FundFrameTest, FirstStartShowsGameTypeZeroInSlotsWithoutAGameType) {
+  ExpectFrames({
+      {8, 3, {0xE3, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x57}},
+      {8, 4, {0xE4, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, 0x50}},
+  });
+  // Game type 0 with a bonus fund and its bonus ball below 16: the fund shows, then the entry empties.
+  DG->IgreTek[0].Fnd[Kat_BON] = 750;
+  Frame(3);
+  EXPECT_EQ(Slot(3, 2, 5), (Bytes{0x40, A, 0xA7, 0x50}));
+  DG->IgreTek[0].MxL[Kat_BON] = 15;
   ExpectFrames({
       {8, 3, {0xE3, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, 0x53}},
-      {8, 4, {0xE4, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, 0x50}},
   });
 }
 
@@ -78,10 +88,12 @@ TEST_F(FundFrameTest, TombolaSuperPremiums) {
 
 TEST_F(FundFrameTest, FurtherFundsAndJockers) {
   Round();
-  // slots 6..9 hold no game type; jocker 0 at ball 22 with 5000; slot 16's pair carries the lamps
+  // slots 6..9 and 12..17 hold no game type: game type 0's bonus ball 40 and empty fund; jocker 0 at
+  // ball 22 with 5000; slot 16's pair carries the lamps
   ExpectFrames({
-      {8, 9, {0xD3, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, 0x22, A, 0x50, 0x00, A, A, A, A, 0x37}},
-      {8, 10, {0xC3, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, 0x00, 0x00, A, A, A, A, A, A, 0x5F}},
+      {8, 9, {0xD3, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x22, A, 0x50, 0x00, A, A, A, A, 0x0F}},
+      {8, 10, {0xC3, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x00, 0x00, A, A, 0x40, A, A, A,
+               0x4D}},
   });
 }
 
@@ -92,7 +104,8 @@ TEST_F(FundFrameTest, LampByteOfBlinkSystemNine) {
   DG->IgreTek[1].Prc[10] = 5;  // the game pays into J1, so J1 is in play
   // current game (order 4) bit 3, J1 (order 1) bit 0
   ExpectFrames({
-      {8, 10, {0xC3, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, A, 0x09, 0x09, A, A, A, A, A, A, 0x71}},
+      {8, 10, {0xC3, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x40, A, A, A, 0x09, 0x09, A, A, 0x40, A, A, A,
+               0x5F}},
   });
   VI_Names[1].Order = 12;  // an order number above 8 lights no lamp
   Frame(10);
