@@ -17,7 +17,12 @@ function(tivarro_tests name)
   if(NOT _src)
     return()
   endif()
-  add_executable(${name} ${_src})
+  add_executable(${name} ${_src} ${PROJECT_SOURCE_DIR}/tests/support/globals_reset.cpp)
+  if(tivarro_ui IN_LIST _libs)
+    target_compile_definitions(${name} PRIVATE TIVARRO_TEST_UI TIVARRO_TEST_QT)
+  elseif(tivarro_platform_qt IN_LIST _libs)
+    target_compile_definitions(${name} PRIVATE TIVARRO_TEST_QT)
+  endif()
   target_link_libraries(${name} PRIVATE tivarro_testsupport ${_libs} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -1,5 +1,6 @@
 #include "platform/boxes.h"
 
+#include "platform/platform_globals.h"
 #include "platform/scripted_boxes.h"
 
 namespace plat {
@@ -12,11 +13,10 @@ class DefaultBoxes : public Boxes {
 };
 
 DefaultBoxes gDefault;
-Boxes* gCurrent = &gDefault;
 }  // namespace
 
-Boxes& CurrentBoxes() { return *gCurrent; }
-void SetBoxes(Boxes* boxes) { gCurrent = boxes ? boxes : &gDefault; }
+Boxes& CurrentBoxes() { return PlatformSetup.boxes ? *PlatformSetup.boxes : gDefault; }
+void SetBoxes(Boxes* boxes) { PlatformSetup.boxes = boxes; }
 
 int ScriptedBoxes::Message(const BoxRequest& req) {
   shown.push_back({req.title, req.text, req.buttons, req.defaultButton, false});

@@ -3,12 +3,10 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/platform_globals.h"
+
 namespace plat {
 namespace {
-std::function<DateTime()>& Source() {
-  static std::function<DateTime()> source;
-  return source;
-}
 
 DateTime RealNow() {
   using namespace std::chrono;
@@ -29,12 +27,12 @@ DateTime RealNow() {
 }
 }  // namespace
 
-DateTime Now() { return Source() ? Source()() : RealNow(); }
+DateTime Now() { return PlatformSetup.clock ? PlatformSetup.clock() : RealNow(); }
 
-void SetClock(std::function<DateTime()> source) { Source() = std::move(source); }
+void SetClock(std::function<DateTime()> source) { PlatformSetup.clock = std::move(source); }
 
 void SetFixedNow(const DateTime& t) {
-  Source() = [t] { return t; };
+  PlatformSetup.clock = [t] { return t; };
 }
 
 long long TickMs() {

@@ -8,20 +8,10 @@
 
 #include <utility>
 
+#include "platform/platform_globals.h"
+
 namespace plat {
 namespace {
-
-struct TFaultState {
-  bool active = false;
-  bool stopped = false;
-  int counted = 0;
-  FileFaultPlan plan;
-};
-
-TFaultState& State() {
-  static TFaultState state;
-  return state;
-}
 
 enum class Verdict { Make, Fail, Skip };
 
@@ -31,7 +21,7 @@ struct TJudged {
 };
 
 TJudged Judge(unsigned change, const std::string& host) {
-  TFaultState& s = State();
+  TFileFaultState& s = FileFaultState;
   // The system would cut a path at a NUL and change another file: refused as an invalid name.
   if (host.find('\0') != std::string::npos) return {Verdict::Fail, false};
   if (s.stopped) return {Verdict::Skip, false};
@@ -49,12 +39,12 @@ TJudged Judge(unsigned change, const std::string& host) {
 }
 
 void Made(const TJudged& j, unsigned change, const std::string& host) {
-  TFaultState& s = State();
+  TFileFaultState& s = FileFaultState;
   if (j.counted && s.plan.made) s.plan.made(change, host);
 }
 
 int Failed(const std::string& host) {
-  errno = host.find('\0') != std::string::npos ? EINVAL : State().plan.error;
+  errno = host.find('\0') != std::string::npos ? EINVAL : FileFaultState.plan.error;
   return -1;
 }
 
@@ -75,24 +65,24 @@ R Gated(unsigned change, const std::string& host, R skipped, Call call) {
 }  // namespace
 
 void SetFileFaults(FileFaultPlan plan) {
-  TFaultState& s = State();
-  s = TFaultState{};
+  TFileFaultState& s = FileFaultState;
+  s = TFileFaultState{};
   s.active = true;
   s.plan = std::move(plan);
 }
 
-void ResetFileFaults() { State() = TFaultState{}; }
+void ResetFileFaults() { FileFaultState = TFileFaultState{}; }
 
-int FaultsCounted() { return State().counted; }
+int FaultsCounted() { return FileFaultState.counted; }
 
-bool FaultsStopped() { return State().stopped; }
+bool FaultsStopped() { return FileFaultState.stopped; }
 
 int GatedOpen(const std::string& host, int flags, mode_t mode) {
   struct stat st;
   const bool changes = (flags & O_TRUNC) != 0 || ((flags & O_CREAT) != 0 && lstat(host.c_str(), &st) != 0);
   if (!changes && host.find('\0') == std::string::npos) {
     // Writing through it is a change of its own; a stopped process opens nothing for writing.
-    if (State().stopped && (flags & O_ACCMODE) != O_RDONLY) return NowhereFd();
+    if (FileFaultState.stopped && (flags & O_ACCMODE) != O_RDONLY) return NowhereFd();
     return open(host.c_str(), flags, mode);
   }
   const TJudged j = Judge(kFileCreate, host);

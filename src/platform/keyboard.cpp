@@ -1,10 +1,9 @@
 #include "platform/keyboard.h"
 
+#include "platform/platform_globals.h"
+
 namespace plat {
 
-KeyboardState& Keyboard() {
-  static KeyboardState state;
-  return state;
-}
+KeyboardState& Keyboard() { return PlatformSetup.keyboard; }
 
 }  // namespace plat

@@ -5,15 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/platform_globals.h"
 #include "platform/win_path.h"
 
 namespace plat {
 namespace {
-
-std::string& PathOverride() {
-  static std::string path;
-  return path;
-}
 
 // The parameters from the kernel's copy of the command line, so no caller has to hand argv over.
 std::vector<std::string> ReadCommandLine() {
@@ -31,15 +27,10 @@ std::vector<std::string> ReadCommandLine() {
   return args;
 }
 
-std::vector<std::string>& Params() {
-  static std::vector<std::string> params = ReadCommandLine();
-  return params;
-}
-
 }  // namespace
 
 std::string ProgramPath() {
-  if (!PathOverride().empty()) return PathOverride();
+  if (!PlatformSetup.programPath.empty()) return PlatformSetup.programPath;
   std::string host;
   if (char* real = realpath("/proc/self/exe", nullptr)) {
     host = real;
@@ -48,10 +39,13 @@ std::string ProgramPath() {
   return WinForm(host);
 }
 
-void SetProgramPath(const std::string& path) { PathOverride() = path; }
+void SetProgramPath(const std::string& path) { PlatformSetup.programPath = path; }
 
-const std::vector<std::string>& CommandParams() { return Params(); }
+const std::vector<std::string>& CommandParams() {
+  if (!PlatformSetup.commandParams) PlatformSetup.commandParams = ReadCommandLine();
+  return *PlatformSetup.commandParams;
+}
 
-void SetCommandParams(std::vector<std::string> params) { Params() = std::move(params); }
+void SetCommandParams(std::vector<std::string> params) { PlatformSetup.commandParams = std::move(params); }
 
 }  // namespace plat

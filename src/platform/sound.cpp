@@ -1,15 +1,13 @@
 #include "platform/sound.h"
 
+#include "platform/platform_globals.h"
+
 namespace plat {
-namespace {
-SoundPlayer& Player() {
-  static SoundPlayer player;
-  return player;
+
+bool PlaySound(const std::string& winPath, std::uint32_t flags) {
+  return PlatformSetup.soundPlayer && PlatformSetup.soundPlayer(winPath, flags);
 }
-}  // namespace
 
-bool PlaySound(const std::string& winPath, std::uint32_t flags) { return Player() && Player()(winPath, flags); }
-
-void SetSoundPlayer(SoundPlayer player) { Player() = std::move(player); }
+void SetSoundPlayer(SoundPlayer player) { PlatformSetup.soundPlayer = std::move(player); }
 
 }  // namespace plat

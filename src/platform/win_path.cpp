@@ -8,15 +8,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/platform_globals.h"
 #include "platform/text_case.h"
 
 namespace plat {
 namespace {
-
-std::string& RootOverride() {
-  static std::string root;
-  return root;
-}
 
 bool IsSep(char c) { return c == '\\' || c == '/'; }
 
@@ -91,14 +87,14 @@ void Up(std::string& host, const std::string& floor) {
 }  // namespace
 
 std::string RootFolder() {
-  if (!RootOverride().empty()) return RootOverride();
+  if (!PlatformSetup.rootFolder.empty()) return PlatformSetup.rootFolder;
   if (const char* r = std::getenv("TIVARRO_ROOT"); r && *r) return StripTrailingSlashes(r);
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return StripTrailingSlashes(std::string(x) + "/tivarro");
   return StripTrailingSlashes(HomeFolder() + "/.local/share/tivarro");
 }
 
 void SetRootFolder(const std::string& hostPath) {
-  RootOverride() = hostPath.empty() ? std::string() : StripTrailingSlashes(hostPath);
+  PlatformSetup.rootFolder = hostPath.empty() ? std::string() : StripTrailingSlashes(hostPath);
 }
 
 std::string HostPath(std::string_view winPath) {

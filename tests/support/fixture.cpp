@@ -6,6 +6,7 @@
 
 #include "platform/boxes.h"
 #include "platform/file_io.h"
+#include "platform/platform_globals.h"
 #include "platform/program_info.h"
 #include "platform/win_path.h"
 
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 namespace testsupport {
 
 void TivarroTest::SetUp() {
+  plat::ResetPlatformGlobals();
   char tmpl[] = "/tmp/tivarro-test-XXXXXX";
   char* made = mkdtemp(tmpl);
   ASSERT_NE(made, nullptr);
@@ -32,10 +34,7 @@ void TivarroTest::SetUp() {
 
 void TivarroTest::TearDown() {
   ResetAllGlobals();
-  plat::SetBoxes(nullptr);
-  plat::SetClock({});
-  plat::SetProgramPath("");
-  plat::SetRootFolder("");
+  plat::ResetPlatformGlobals();
   fs::current_path(oldCwd_);
   std::error_code ec;
   fs::remove_all(root_, ec);

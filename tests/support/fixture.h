@@ -10,7 +10,11 @@
 
 namespace testsupport {
 
-// Resets the global records of every subsystem (one routine per subsystem).
+// Every subsystem's state back to program entry, through each subsystem's reset: a new process in
+// the same installation, so the platform's set-up that the test installed (root, program path,
+// boxes, clock, sound player, keyboard) stays; the fixture clears it when the test ends. Compiled
+// into each test program (tests/support/globals_reset.cpp), which resets the window's and the
+// platform's Qt side too where it links them.
 void ResetAllGlobals();
 
 class TivarroTest : public ::testing::Test {

@@ -6,38 +6,31 @@
 
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/platform_globals.h"
 #include "platform/sound.h"
 #include "platform/qt/wav_file.h"
 
 namespace plat {
 namespace {
 
-struct Playing {
-  SDL_AudioDeviceID device = 0;
-  long long endsAt = 0;  // TickMs when the last sample has left the device
-};
-
-Playing gPlaying;
-bool gAudioUp = false;
-
 bool AudioUp() {
   // Audio brings up SDL's events, whose start would take SIGINT and SIGTERM for SDL's own quit
   // event, which nothing here reads: the program handles its signals itself.
-  if (!gAudioUp) {
+  if (!SdlAudioUp) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    gAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SdlAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   }
-  return gAudioUp;
+  return SdlAudioUp;
 }
 
 bool IsPlaying() {
-  if (!gPlaying.device) return false;
-  return SDL_GetQueuedAudioSize(gPlaying.device) > 0 || TickMs() < gPlaying.endsAt;
+  if (!SdlPlaying.device) return false;
+  return SDL_GetQueuedAudioSize(SdlPlaying.device) > 0 || TickMs() < SdlPlaying.endsAt;
 }
 
 void Stop() {
-  if (gPlaying.device) SDL_CloseAudioDevice(gPlaying.device);
-  gPlaying = Playing{};
+  if (SdlPlaying.device) SDL_CloseAudioDevice(SdlPlaying.device);
+  SdlPlaying = TSoundDevice{};
 }
 
 void WaitForEnd() {
@@ -61,8 +54,8 @@ bool Start(const WavSound& wav) {
   }
   SDL_PauseAudioDevice(dev, 0);
   long long bufferMs = have.freq ? static_cast<long long>(have.samples) * 1000 / have.freq : 0;
-  gPlaying.device = dev;
-  gPlaying.endsAt = TickMs() + wav.DurationMs() + bufferMs;
+  SdlPlaying.device = dev;
+  SdlPlaying.endsAt = TickMs() + wav.DurationMs() + bufferMs;
   return true;
 }
 
@@ -84,8 +77,8 @@ void InstallSdlSound() { SetSoundPlayer(SdlPlaySound); }
 
 void ShutdownSdlSound() {
   Stop();
-  if (gAudioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  gAudioUp = false;
+  if (SdlAudioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SdlAudioUp = false;
 }
 
 }  // namespace plat

@@ -9,30 +9,29 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/platform_globals.h"
+
 namespace plat {
 namespace {
 
-int gPipe[2] = {-1, -1};
-std::atomic<bool> gRequested{false};
-
 extern "C" void OnSessionSignal(int) {
   const int saved = errno;
-  gRequested.store(true);
+  SessionEndAsked.store(true);
   const char b = 1;
-  [[maybe_unused]] ssize_t n = write(gPipe[1], &b, 1);  // a full pipe already holds a request
+  [[maybe_unused]] ssize_t n = write(SessionEndPipe[1], &b, 1);  // a full pipe already holds a request
   errno = saved;
 }
 
 }  // namespace
 
 void InstallSessionEnd(std::function<void()> onEnd) {
-  if (gPipe[0] < 0) {
-    if (pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (SessionEndPipe[0] < 0) {
+    if (pipe2(SessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   }
-  auto* notifier = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  auto* notifier = new QSocketNotifier(SessionEndPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onEnd = std::move(onEnd)] {
     char buf[16];
-    while (read(gPipe[0], buf, sizeof buf) > 0) {
+    while (read(SessionEndPipe[0], buf, sizeof buf) > 0) {
     }
     if (onEnd) onEnd();
   });
@@ -44,6 +43,6 @@ void InstallSessionEnd(std::function<void()> onEnd) {
   sigaction(SIGHUP, &sa, nullptr);
 }
 
-bool SessionEndRequested() { return gRequested.load(); }
+bool SessionEndRequested() { return SessionEndAsked.load(); }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <memory>
 
+#include "platform/platform_globals.h"
 #include "platform/qt/qt_text.h"
 
 namespace plat {
@@ -23,11 +24,6 @@ QString SocketPath(const std::string& name) {
   QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + '/' + n;
   return QDir::tempPath() + '/' + n + '-' + QString::number(getuid());
-}
-
-std::unique_ptr<QLocalServer>& Server() {
-  static std::unique_ptr<QLocalServer> server;
-  return server;
 }
 
 }  // namespace
@@ -64,9 +60,9 @@ void ServeInstance(std::function<void()> bringToFront, const std::string& name) 
       });
     }
   });
-  Server() = std::move(server);
+  InstanceServer = std::move(server);
 }
 
-void StopServingInstance() { Server().reset(); }
+void StopServingInstance() { InstanceServer.reset(); }
 
 }  // namespace plat
