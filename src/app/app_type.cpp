@@ -2,8 +2,6 @@
 
 #include "platform/program_info.h"
 
-std::uint8_t nAppType = AppType_BINGO;
-
 std::uint8_t AppType_FromChar(char c) {
   switch (c) {
     case 'R': return AppType_REPORT;

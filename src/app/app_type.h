@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-enum : std::uint8_t { AppType_BINGO = 0, AppType_REPORT = 1, AppType_SetUp = 2 };
+#include "app/app_globals.h"
 
-extern std::uint8_t nAppType;
+enum : std::uint8_t { AppType_BINGO = 0, AppType_REPORT = 1, AppType_SetUp = 2 };
 
 void AppType_Init();
 std::uint8_t AppType_FromParam();

@@ -8,8 +8,6 @@
 #include "app/logs.h"
 #include "platform/file_io.h"
 
-TCFG CFG{};
-
 namespace {
 
 // The fixed tag written by the defaults; nothing reads it back.
@@ -135,5 +133,3 @@ void CFG_Ini() {
   }
   Log_Info("Ucitan  je: CFG_Ini");
 }
-
-void ResetConfigRecord() { std::memset(static_cast<void*>(&CFG), 0, sizeof CFG); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/app_globals.h"
 #include "app/range_array.h"
 #include "app/short_string.h"
 
@@ -187,9 +188,6 @@ static_assert(offsetof(TCFG, Hide_Pro) == 233);
 static_assert(offsetof(TCFG, Hide_Cen) == 234);
 static_assert(offsetof(TCFG, Rsv235) == 235);
 
-// The configuration of the run: zeros until CFG_Ini.
-extern TCFG CFG;
-
 // The fixed tag of the record.
 inline constexpr char cCFG_Tag[] = "C2";
 
@@ -210,6 +208,3 @@ bool CFG_Read(TCFG& r);
 void CFG_SaveIfValid();
 // Start-up load: the file when it is sound, else the defaults, written back.
 void CFG_Ini();
-
-// Back to the state at program entry: all zeros (tests).
-void ResetConfigRecord();

@@ -3,32 +3,6 @@
 #include "app/app_globals.h"
 #include "app/folders.h"
 
-std::string Fold_Net;
-std::string Fold_Arh;
-std::string Fold_Cfg;
-std::string Fold_DG;
-std::string Fold_Win;
-std::string Fold_Rep;
-std::string Fold_WavBase;
-std::string Fold_Wav[5];
-
-std::string File_TkB[4];
-std::string File_CfgC2;
-std::string File_COMw;
-std::string File_GradW;
-std::string File_RezDefW;
-std::string File_cVIw;
-std::string File_Prtkl;
-std::string File_Report;
-std::string File_NetFrm;
-std::string File_NetBuf;
-std::string File_NetCVI;
-std::string File_NetOff1;
-std::string File_NetOff2;
-std::string File_NetOff3;
-std::string File_NetAltS;
-std::string File_NetAltN;
-
 namespace {
 
 struct BuiltIn {
@@ -91,7 +65,3 @@ void AppHalt_Folders_Default() {
 }
 
 void AppHalt_FileNames_Make() { SetBuiltIn(kFolderVars, std::size(kBuiltIn)); }
-
-void ResetFileNames() {
-  for (const BuiltIn& b : kBuiltIn) b.var->clear();
-}

@@ -7,8 +7,6 @@
 #include "app/logs.h"
 #include "platform/file_io.h"
 
-TCfgCOM CfgCOM{};
-
 bool CfgCOM_Read(TCfgCOM& r) {
   std::vector<std::uint8_t> bytes;
   if (!plat::ReadFile(File_COMw, bytes) || bytes.size() < sizeof r) return false;
@@ -33,5 +31,3 @@ void CfgCOM_Ini() {
   }
   Log_Info("Ucitan  je: CfgCOM_Ini");
 }
-
-void ResetSerialRecord() { std::memset(&CfgCOM, 0, sizeof CfgCOM); }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/app_globals.h"
+
 struct TCfgCOM {
   std::uint8_t Bytes[36];
 };
@@ -14,9 +16,6 @@ static_assert(offsetof(TCfgCOM, Bytes) == 0);
 // The bytes that the defaults set to 1.
 inline constexpr std::size_t cCfgCOM_DefaultOn[] = {20, 21};
 
-// The serial settings of the run: zeros until CfgCOM_Ini.
-extern TCfgCOM CfgCOM;
-
 // Start-up load: COMw.cfg when it is exactly one record, else the defaults, written to the file.
 void CfgCOM_Ini();
 // Reads one record from COMw.cfg into r; true when that succeeded.
@@ -25,6 +24,3 @@ bool CfgCOM_Read(TCfgCOM& r);
 void CfgCOM_Save();
 // Sets the default bytes of CfgCOM (the others keep their value: zeros at start-up).
 void CfgCOM_Default();
-
-// Back to the state at program entry: all zeros (tests).
-void ResetSerialRecord();

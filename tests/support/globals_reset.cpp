@@ -1,8 +1,6 @@
 // Every subsystem's state back to program entry, each through its own reset. Built into every
 // test program: TIVARRO_TEST_QT where it links the platform's Qt side, TIVARRO_TEST_UI the window.
 #include "app/app_globals.h"
-#include "app/config_record.h"
-#include "app/serial_record.h"
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "link/link_globals.h"
@@ -24,8 +22,6 @@ void ResetAllGlobals() {
   plat::ResetPlatformQtGlobals();
 #endif
   ResetAppGlobals();
-  ResetConfigRecord();
-  ResetSerialRecord();
   ResetDayGlobals();
   ResetDrawGlobals();
   ResetLinkGlobals();
