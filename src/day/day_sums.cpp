@@ -1,30 +1,9 @@
 #include "day/day_sums.h"
 
-#include <cstring>
-
 #include "app/config_record.h"
 #include "day/day_globals.h"
 #include "day/jackpots.h"
 #include "draw/draw_globals.h"
-
-RangeArray<TDaySumAB, 0, 14> DaySumIgra;
-std::array<std::array<std::int32_t, DaySum_Cene>, 4> DaySumTkCnt;
-std::array<std::array<std::int32_t, DaySum_Cene>, 4> DaySumTkUpl;
-RangeArray<TPKL, 0, 14> DaySumPKL;
-std::array<std::int32_t, 5> DaySumDeo;
-std::array<std::int32_t, 2> DaySumSUP;
-std::int32_t DaySumKLB;
-std::int32_t DaySumJocker;
-std::int32_t DaySumJckKolo;
-std::array<std::int32_t, 15> DaySumFnd;
-std::array<std::int32_t, 5> DaySumDeoIgre;
-std::array<std::int32_t, 5> DaySumIsplIgre;
-std::array<std::int32_t, 5> DaySumKlbIgre;
-std::array<TDaySumAB, 4> DaySumTkB;
-std::array<std::int32_t, 16> DaySumKatTot;
-std::array<std::int32_t, 11> DaySumIsplTot;
-std::array<std::int32_t, 4> DaySumTkCntB;
-std::array<std::int32_t, 4> DaySumTkUplB;
 
 namespace {
 
@@ -32,11 +11,6 @@ constexpr int kTkBases = 4;
 constexpr int kRowsSummed = VI_LastFund;  // rows 0..11 make the totals
 // The categories summed in most tables: LIN, LN2, BON, BIN (the common LnM is left out).
 constexpr int kKatSummed[] = {Kat_LIN, Kat_LN2, Kat_BON, Kat_BIN};
-
-template <typename T>
-void Zero(T& table) {
-  std::memset(static_cast<void*>(&table), 0, sizeof(T));
-}
 
 void AddRound(int r) {
   const TDG& d = *DG;
@@ -95,22 +69,7 @@ std::int32_t ClosedRoundSuperBingo(int r) {
 }
 
 void DaySum_Clear() {
-  Zero(DaySumIgra);
-  Zero(DaySumTkCnt);
-  Zero(DaySumTkUpl);
-  Zero(DaySumPKL);
-  Zero(DaySumDeo);
-  Zero(DaySumSUP);
-  DaySumKLB = DaySumJocker = DaySumJckKolo = 0;
-  Zero(DaySumFnd);
-  Zero(DaySumDeoIgre);
-  Zero(DaySumIsplIgre);
-  Zero(DaySumKlbIgre);
-  Zero(DaySumTkB);
-  Zero(DaySumKatTot);
-  Zero(DaySumIsplTot);
-  Zero(DaySumTkCntB);
-  Zero(DaySumTkUplB);
+  ZeroDaySumTables();
   KugJoker = 0;
 }
 
@@ -178,10 +137,4 @@ std::int32_t DaySum_KLBTotal() {
   std::int32_t sum = 0;
   for (int g = 0; g <= kRowsSummed; ++g) sum += DaySumIgra[g].a[Kat_KLB];
   return sum;
-}
-
-void ResetDaySums() {
-  const std::uint8_t joker = KugJoker;  // the draw subsystem's own flag is reset by its own routine
-  DaySum_Clear();
-  KugJoker = joker;
 }

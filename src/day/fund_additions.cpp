@@ -4,10 +4,6 @@
 
 #include "day/day_globals.h"
 
-std::array<std::int32_t, 8> DodatSum{};
-std::array<std::int32_t, 15> DodatIgra{};
-TDodatFnd* DodatFnd = nullptr;
-
 namespace {
 
 // Work rows of the Dodato columns: the fund at the start of the last processed round, its net change,
@@ -139,11 +135,4 @@ void Dodat_Compute() {
     for (int row = kPrevNet; row <= kStart; ++row) Work(row, Kat_BON) = 0;
   }
   for (int r = 1; r < d.Kolo; ++r) AddRound(r, q);
-}
-
-void ResetFundAdditions() {
-  DodatSum.fill(0);
-  DodatIgra.fill(0);
-  Dodat_AllocBufs();
-  std::memset(static_cast<void*>(DodatFnd), 0, sizeof(TDodatFnd));
 }
