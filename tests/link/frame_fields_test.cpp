@@ -1,17 +1,19 @@
-// Packed-BCD fields, the position window and the checksum of the board frames.
+// The common frame machinery: the protocol table, packed-BCD fields with their pad codes, the
+// position window and the checksum of the board frames, under every protocol.
+#include "link/frame_fields.h"
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "link/frame_fields.h"
 #include "link/link_globals.h"
-#include "support/fixture.h"
+#include "link/protocol_table.h"
+#include "link_fixture.h"
 
+namespace frametest {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-class FrameFieldsTest : public testsupport::TivarroTest {
+class FrameFieldsTest : public BareFrameTest {
  protected:
   Bytes Slot(int n, int from, int count) const {
     return Bytes(&Frames[n - 1][from - 1], &Frames[n - 1][from - 1 + count]);
@@ -25,6 +27,8 @@ struct BcdCase {
   Bytes expected;
 };
 
+// Each value written into frame 1 at byte 5 and into frame 8 at byte 10 (protocol 8: 26 and 48
+// bytes long); the bytes around the field stay.
 TEST_F(FrameFieldsTest, PutBcdDigitsPadsAndCuts) {
   const BcdCase cases[] = {
       {1234567, 3, kPadBlank, {0x23, 0x45, 0x67}},  // the million is cut off
@@ -44,14 +48,33 @@ TEST_F(FrameFieldsTest, PutBcdDigitsPadsAndCuts) {
       {123456789, 4, kPadBlank, {0x23, 0x45, 0x67, 0x89}},
       {80, 1, kPadZero, {0x80}},
       {112, 1, kPadZero, {0x12}},
+      {1234567, 4, kPadBlank, {0xA1, 0x23, 0x45, 0x67}},          // seven digits and one blank
+      {123456789, 4, kPadBlank, {0x23, 0x45, 0x67, 0x89}},        // the hundred million is cut off
+      {100000000, 4, kPadBlank, {A, A, A, A}},                    // cut to 0: all blank
+      {1000000, 3, kPadCent, {A, A, A}},                         // cut to 0: the cent rule leaves 0 blank
+      {999999, 3, kPadCent, {0x99, 0x99, 0x99}},
+      {-4321, 2, kPadBlank, {0x43, 0x21}},                        // the absolute value
+      {-5, 3, kPadCent, {A, 0xA0, 0x05}},                        // cent rule on the absolute value
+      {45, 4, kPadCent, {A, A, 0xA0, 0x45}},
+      {100, 3, kPadCent, {A, 0xA1, 0x00}},                       // three digits: nothing added
+      {7, 1, kPadCent, {0x07}},                                  // only d2 lies inside one pair
+      {0, 2, kPadCount, {0xBB, 0xA0}},                            // a zero count shows one 0
+      {5, 2, kPadCount, {0xBB, 0xB5}},
+      {10, 1, kPadCount, {0x10}},
+      {-20, 1, kPadCount, {0x20}},
+      {0, 2, kPadZero, {0x00, 0x00}},
+      {160, 1, kPadBlank, {0x60}},
+      {7, 3, kPadZero, {0x00, 0x00, 0x07}},
   };
-  nProtokol = 8;  // frame 1 is 26 bytes long
+  nProtokol = 8;
   for (const BcdCase& c : cases) {
-    std::memset(Frames[0], 0x55, kFrameSlot);
-    Protokl_PutBCD(1, 5, c.pairs, c.value, c.pad);
-    EXPECT_EQ(Slot(1, 5, c.pairs), c.expected) << c.value << " pairs " << c.pairs << " pad " << c.pad;
-    EXPECT_EQ(Frames[0][3], 0x55) << "byte before the field";
-    EXPECT_EQ(Frames[0][4 + c.pairs], 0x55) << "byte after the field";
+    for (const auto& [n, pos] : {std::pair{1, 5}, std::pair{8, 10}}) {
+      std::memset(Frames[n - 1], 0x55, kFrameSlot);
+      Protokl_PutBCD(n, pos, c.pairs, c.value, c.pad);
+      EXPECT_EQ(Slot(n, pos, c.pairs), c.expected) << c.value << " pairs " << c.pairs << " pad " << c.pad << " frame " << n;
+      EXPECT_EQ(Frames[n - 1][pos - 2], 0x55) << "byte before the field, frame " << n;
+      EXPECT_EQ(Frames[n - 1][pos - 1 + c.pairs], 0x55) << "byte after the field, frame " << n;
+    }
   }
 }
 
@@ -66,6 +89,18 @@ TEST_F(FrameFieldsTest, PutBcdNeverTouchesHeaderChecksumOrBeyond) {
   EXPECT_EQ(Slot(1, 19, 3), (Bytes{0x55, 0x55, 0x55}));
   Protokl_PutBCD(1, 18, 2, 0, kPadCount);  // the units pair is dropped, so is its 0xA0 fix
   EXPECT_EQ(Slot(1, 18, 2), (Bytes{0xBB, 0x55}));
+  for (int p = 0; p < 10; ++p) {
+    nProtokol = static_cast<std::uint8_t>(p);
+    for (int n = 1; n <= 10; ++n) {
+      std::memset(Frames[n - 1], 0x55, kFrameSlot);
+      // a field of four pairs over every start position from 1 to 46
+      for (int pos = 1; pos <= 46; ++pos) Protokl_PutBCD(n, pos, 4, 12345678, 10);
+      const int len = kLen[p][n - 1];
+      EXPECT_EQ(Frames[n - 1][0], 0x55) << "header, protocol " << p << " frame " << n;
+      for (int b = len; b <= 48; ++b)
+        EXPECT_EQ(Frames[n - 1][b - 1], 0x55) << "protocol " << p << " frame " << n << " byte " << b;
+    }
+  }
 }
 
 TEST_F(FrameFieldsTest, PutBcdWithNoPairsOrTooManyWritesNothingOrOnlyPads) {
@@ -97,6 +132,21 @@ TEST_F(FrameFieldsTest, ChecksumMaskedSumStoredAsLastByte) {
   BeginFrame(7, false);
   EXPECT_EQ(Protokl_Checksum(7), 0x67);  // 0xE7 masked
   EXPECT_EQ(Slot(7, 1, 3), (Bytes{0xE7, 0x67, 0x00}));
+  // frame 6 slot filled with 0xC0: header + five field bytes = 6 x 0xC0 = 0x480 -> 0x80
+  for (int p = 0; p < 10; ++p) {
+    nProtokol = static_cast<std::uint8_t>(p);
+    std::memset(Frames[5], 0xC0, kFrameSlot);
+    const std::uint8_t expected = p == 1 ? 0x80 : 0x00;
+    EXPECT_EQ(Protokl_Checksum(6), expected) << "protocol " << p;
+    EXPECT_EQ(Frames[5][6], expected) << "protocol " << p;
+    EXPECT_EQ(Frames[5][7], 0xC0) << "byte after the checksum, protocol " << p;
+  }
+  // frame 5 of protocols 0 to 3 is the header and the checksum: the header's own bits
+  for (int p = 0; p < 4; ++p) {
+    nProtokol = static_cast<std::uint8_t>(p);
+    BeginFrame(5, true);
+    EXPECT_EQ(Protokl_Checksum(5), p == 1 ? 0xE5 : 0x65) << "protocol " << p;
+  }
 }
 
 TEST_F(FrameFieldsTest, BeginClearsWritesHeaderAndBlankFillsTheFields) {
@@ -107,6 +157,18 @@ TEST_F(FrameFieldsTest, BeginClearsWritesHeaderAndBlankFillsTheFields) {
   EXPECT_EQ(Frames[3][47], 0x00);
   BeginFrame(5, true);  // 2 bytes: header and checksum only
   EXPECT_EQ(Slot(5, 1, 3), (Bytes{0xE5, 0x00, 0x00}));
+  for (int p = 0; p < 10; ++p) {
+    nProtokol = static_cast<std::uint8_t>(p);
+    for (int n = 1; n <= 10; ++n) {
+      EXPECT_EQ(FrameLength(n), kLen[p][n - 1]) << "protocol " << p << " frame " << n;
+      BeginFrame(n, true);
+      EXPECT_EQ(Frames[n - 1][0], kHead[p][n - 1]) << "protocol " << p << " frame " << n;
+      // the blank fill covers the fields only: 2..L-1, the checksum byte and beyond stay 0x00
+      const int len = kLen[p][n - 1];
+      for (int b = 2; b <= 48; ++b)
+        EXPECT_EQ(Frames[n - 1][b - 1], b < len ? A : 0x00) << "protocol " << p << " frame " << n << " byte " << b;
+    }
+  }
 }
 
 TEST_F(FrameFieldsTest, PutIsWindowed) {
@@ -119,3 +181,4 @@ TEST_F(FrameFieldsTest, PutIsWindowed) {
 }
 
 }  // namespace
+}  // namespace frametest

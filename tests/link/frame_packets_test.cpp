@@ -5,6 +5,7 @@
 
 #include "link/frame_packets.h"
 #include "link/link_globals.h"
+#include "link_fixture.h"
 #include "support/fixture.h"
 
 namespace {
@@ -90,6 +91,38 @@ TEST_F(PacketTest, OverlongPacketStopsBeforeTheBufferEnds) {
   offset = 294;
   Frame_ToPacket(1, 1, offset);  // 26 bytes end exactly at 320
   EXPECT_EQ(offset, 320);
+}
+
+// The first frames of each packet under the protocols with frames of their own.
+using PacketFramesTest = frametest::BareFrameTest;
+
+TEST_F(PacketFramesTest, PacketsOfTheProtocolsWithTheirOwnFrames) {
+  struct {
+    int protocol;
+    int len[3];
+    std::vector<std::pair<int, std::uint8_t>> heads[3];  // offset in the packet, header byte
+  } cases[] = {
+      // first: slots 9 and 10 are still zero from the start
+      {1, {58, 14, 35}, {{{0, 0xF8}, {31, 0xEB}, {56, 0xE5}}, {{0, 0xE4}, {10, 0x00}, {12, 0x00}},
+                         {{0, 0xE0}, {7, 0xE2}, {33, 0xE7}}}},
+      {5, {85, 91, 41}, {{{0, 0xE1}, {26, 0xE3}, {52, 0xE5}}, {{0, 0xE4}, {32, 0xE5}, {65, 0xE3}},
+                         {{0, 0xE6}, {7, 0xE2}, {33, 0xEA}}}},
+      {6, {85, 67, 41}, {{{0, 0xE1}, {26, 0xE3}, {52, 0xE5}}, {{0, 0xE4}, {15, 0xD3}, {41, 0xC3}},
+                         {{0, 0xE6}, {7, 0xE2}, {33, 0xEA}}}},
+      {9, {107, 108, 41}, {{{0, 0xE1}, {33, 0xE3}, {65, 0xE5}}, {{0, 0xE4}, {44, 0xD3}, {76, 0xC3}},
+                           {{0, 0xE6}, {7, 0xE2}, {33, 0xEA}}}},
+  };
+  for (const auto& c : cases) {
+    nProtokol = static_cast<std::uint8_t>(c.protocol);
+    ASSERT_TRUE(Frame_MakePackets());
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(PacketLen[k + 1], c.len[k]) << "protocol " << c.protocol << " packet " << k + 1;
+      for (const auto& [offset, head] : c.heads[k])
+        EXPECT_EQ(Packets[k + 1][offset], head) << "protocol " << c.protocol << " packet " << k + 1 << " at " << offset;
+    }
+    // each frame's last byte in the packet is its checksum as it stands in its slot
+    EXPECT_EQ(Packets[3][6], Frames[5][6]) << "protocol " << c.protocol;
+  }
 }
 
 }  // namespace

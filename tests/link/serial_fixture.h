@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scripted_serial_port.h"
-#include "frame_states.h"
+#include "link_fixture.h"
 
 namespace serialtest {
 

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <functional>
 
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ constexpr int kTicksUnderBox = 3;
 
 template <class W>
 void WhenShown(std::function<void(W*)> act) {
-  platformtest::WhenModal<W>(std::move(act), kTicksUnderBox);
+  testsupport::WhenModal<W>(std::move(act), kTicksUnderBox);
 }
 
 class QtBoxesTest : public ::testing::Test {
  protected:
-  void SetUp() override { platformtest::QtApp(); }
+  void SetUp() override { testsupport::QtApp(); }
   plat::QtBoxes boxes_;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "support/x_session.h"
 
 #include <X11/XKBlib.h>  // last: its macros must not meet the headers above
@@ -16,7 +16,7 @@ namespace {
 
 // Offscreen there is no X server and no key held: every query answers, and answers "no".
 TEST(QtKeyboardTest, FillsEveryQuery) {
-  platformtest::QtApp();
+  testsupport::QtApp();
   plat::InstallQtKeyboard();
   plat::KeyboardState& k = plat::Keyboard();
   ASSERT_TRUE(k.shiftLeft && k.shiftRight && k.capsLock && k.numLock);
@@ -69,7 +69,7 @@ TEST(QtKeyboardTest, LampsReadTheXIndicators) {
 
 // Under X (run by hand: xvfb-run with QT_QPA_PLATFORM=xcb) the lamps follow the real lock keys, and either shift answers both.
 TEST(QtKeyboardTest, LocksFollowTheXIndicators) {
-  platformtest::QtApp();
+  testsupport::QtApp();
   if (QGuiApplication::platformName() != "xcb" || std::system("command -v xdotool >/dev/null") != 0)
     GTEST_SKIP() << "needs X and xdotool";
   plat::InstallQtKeyboard();
@@ -81,15 +81,15 @@ TEST(QtKeyboardTest, LocksFollowTheXIndicators) {
   for (const Lock& l : locks) {
     bool before = l.on();
     std::system((std::string("xdotool key ") + l.key).c_str());
-    EXPECT_TRUE(platformtest::RunUntil([&] { return l.on() != before; })) << l.key;
+    EXPECT_TRUE(testsupport::RunUntil([&] { return l.on() != before; })) << l.key;
     std::system((std::string("xdotool key ") + l.key).c_str());
-    EXPECT_TRUE(platformtest::RunUntil([&] { return l.on() == before; })) << l.key;
+    EXPECT_TRUE(testsupport::RunUntil([&] { return l.on() == before; })) << l.key;
   }
   for (const char* shift : {"Shift_L", "Shift_R"}) {
     std::system((std::string("xdotool keydown ") + shift).c_str());
-    EXPECT_TRUE(platformtest::RunUntil([&] { return k.shiftLeft() && k.shiftRight(); })) << shift;
+    EXPECT_TRUE(testsupport::RunUntil([&] { return k.shiftLeft() && k.shiftRight(); })) << shift;
     std::system((std::string("xdotool keyup ") + shift).c_str());
-    EXPECT_TRUE(platformtest::RunUntil([&] { return !k.shiftLeft() && !k.shiftRight(); })) << shift;
+    EXPECT_TRUE(testsupport::RunUntil([&] { return !k.shiftLeft() && !k.shiftRight(); })) << shift;
   }
   k = plat::KeyboardState{};
 }

@@ -12,7 +12,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_serial_port.h"
 #include "platform/scripted_serial_port.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "support/pseudo_terminal.h"
 #include "support/fixture.h"
 
@@ -76,7 +76,7 @@ TEST_F(SerialSettingsTest, StoredAndLoadedInTheComponentsSection) {
 class PtySerialTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platformtest::QtApp();
+    testsupport::QtApp();
     ASSERT_TRUE(pty_.ok());
     port_.settings.port = pty_.SlavePath();
     port_.onTxEmpty = [this] { ++txEmpty_; };
@@ -88,7 +88,7 @@ class PtySerialTest : public ::testing::Test {
   // What the master side received once count bytes are there (or after a while).
   Bytes Received(std::size_t count) {
     Bytes got;
-    platformtest::RunUntil([&] {
+    testsupport::RunUntil([&] {
       std::uint8_t buf[512];
       ssize_t n;
       while ((n = read(pty_.master(), buf, sizeof buf)) > 0) got.insert(got.end(), buf, buf + n);
@@ -110,14 +110,14 @@ TEST_F(PtySerialTest, BlockingAndAsynchronousWritesReachTheLineUnchanged) {
   const Bytes frame = {0x01, 0x0A, 0x0D, 0x00, 0xFF, 0x11, 0x13, 0x7F};  // raw: no line-end or flow mapping
   EXPECT_EQ(port_.Write(frame.data(), static_cast<std::int32_t>(frame.size())), static_cast<std::int32_t>(frame.size()));
   EXPECT_EQ(Received(frame.size()), frame);
-  EXPECT_TRUE(platformtest::RunUntil([&] { return txEmpty_ == 1; }));
+  EXPECT_TRUE(testsupport::RunUntil([&] { return txEmpty_ == 1; }));
 
   Bytes big(321);
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
   EXPECT_EQ(port_.WriteAsync(big.data(), static_cast<std::int32_t>(big.size())), 321);
   EXPECT_EQ(txEmpty_, 1);  // never reported inside the write itself
   EXPECT_EQ(Received(big.size()), big);
-  EXPECT_TRUE(platformtest::RunUntil([&] { return txEmpty_ == 2; }));
+  EXPECT_TRUE(testsupport::RunUntil([&] { return txEmpty_ == 2; }));
   EXPECT_EQ(errors_, 0);
   port_.ClearBuffers();
 
@@ -130,7 +130,7 @@ TEST_F(PtySerialTest, LineGoneIsReportedAsAnError) {
   ASSERT_TRUE(port_.Open());
   pty_.Close();
   port_.WriteAsync("abc", 3);
-  EXPECT_TRUE(platformtest::RunUntil([&] { return errors_ > 0; }));
+  EXPECT_TRUE(testsupport::RunUntil([&] { return errors_ > 0; }));
 }
 
 TEST_F(PtySerialTest, MissingDeviceDoesNotOpen) {

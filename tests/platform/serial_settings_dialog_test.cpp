@@ -6,16 +6,16 @@
 #include <QDialog>
 #include <functional>
 
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace {
 
-void WhenUp(std::function<void(QDialog*)> act) { platformtest::WhenModal<QDialog>(std::move(act)); }
+void WhenUp(std::function<void(QDialog*)> act) { testsupport::WhenModal<QDialog>(std::move(act)); }
 
 QComboBox* Box(QDialog* d, const char* name) { return d->findChild<QComboBox*>(QString::fromLatin1(name)); }
 
 TEST(SerialSettingsDialogTest, ShowsTheSettingsAndTakesThemOnlyOnOk) {
-  platformtest::QtApp();
+  testsupport::QtApp();
   plat::SerialSettings s;
   s.parity = "Even";
   QString shownPort, shownBaud, shownParity;

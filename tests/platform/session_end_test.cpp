@@ -8,7 +8,7 @@
 
 #include "platform/qt/sdl_sound.h"
 #include "platform/sound.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "support/fixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ class SessionEndTest : public testsupport::TivarroTest {
  protected:
   void SetUp() override {
     TivarroTest::SetUp();
-    platformtest::QtApp();
+    testsupport::QtApp();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (root_ + "/disk.raw").c_str(), 1);
   }
@@ -52,9 +52,9 @@ TEST_F(SessionEndTest, TermAndHangUpRunTheEndingInTheLoop) {
   raise(SIGTERM);
   EXPECT_EQ(ended, 0);  // not inside the signal handler
   EXPECT_TRUE(plat::SessionEndRequested());
-  ASSERT_TRUE(platformtest::RunUntil([&] { return ended == 1; }));
+  ASSERT_TRUE(testsupport::RunUntil([&] { return ended == 1; }));
   raise(SIGHUP);
-  ASSERT_TRUE(platformtest::RunUntil([&] { return ended == 2; }));
+  ASSERT_TRUE(testsupport::RunUntil([&] { return ended == 2; }));
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace {
 
 class SingleInstanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platformtest::QtApp();
+    testsupport::QtApp();
     ASSERT_TRUE(dir_.isValid());
     name_ = (dir_.path() + "/TFormBingo").toStdString();
   }
@@ -30,9 +30,9 @@ TEST_F(SingleInstanceTest, SecondCopyFindsTheFirstAndBringsItToTheFront) {
   int fronts = 0;
   plat::ServeInstance([&fronts] { ++fronts; }, name_);
   EXPECT_TRUE(plat::OtherInstanceRunning(name_));
-  EXPECT_TRUE(platformtest::RunUntil([&] { return fronts == 1; }));
+  EXPECT_TRUE(testsupport::RunUntil([&] { return fronts == 1; }));
   EXPECT_TRUE(plat::OtherInstanceRunning(name_));
-  EXPECT_TRUE(platformtest::RunUntil([&] { return fronts == 2; }));
+  EXPECT_TRUE(testsupport::RunUntil([&] { return fronts == 2; }));
   plat::StopServingInstance();
   EXPECT_FALSE(plat::OtherInstanceRunning(name_));
   EXPECT_EQ(fronts, 2);
@@ -51,14 +51,14 @@ TEST_F(SingleInstanceTest, SocketLeftByACrashedCopyIsNoCopyAndIsTakenOver) {
   bool front = false;
   plat::ServeInstance([&front] { front = true; }, name_);
   EXPECT_TRUE(plat::OtherInstanceRunning(name_));
-  EXPECT_TRUE(platformtest::RunUntil([&] { return front; }));
+  EXPECT_TRUE(testsupport::RunUntil([&] { return front; }));
 }
 
 TEST_F(SingleInstanceTest, GuardsOfOtherNamesDoNotAnswer) {
   bool front = false;
   plat::ServeInstance([&front] { front = true; }, name_);
   EXPECT_FALSE(plat::OtherInstanceRunning((dir_.path() + "/Other").toStdString()));
-  platformtest::RunUntil([] { return false; }, 50);
+  testsupport::RunUntil([] { return false; }, 50);
   EXPECT_FALSE(front);
 }
 

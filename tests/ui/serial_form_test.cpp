@@ -21,7 +21,7 @@
 #include "link/serial_cycle.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt_app.h"
+#include "support/qt_app.h"
 #include "support/pseudo_terminal.h"
 #include "ui/ball_field.h"
 #include "ui/form_bingo.h"
@@ -30,7 +30,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using platformtest::RunUntil;
+using testsupport::RunUntil;
 
 constexpr char cNoPort[] = "/dev/tivarro-no-such-port";
 constexpr char cProgramErr[] = "C:\\ZR\\Bingo\\tivarro.err";
@@ -295,7 +295,7 @@ TEST_F(SerialFormTest, SettingsDialogStoresAndReopens) {
   Trigger("acSettings_COMPortTimer_Enable");
   ASSERT_EQ(nComPort_Timer.bEnable, 0);
   bool wasOpen = true;
-  platformtest::WhenModal<QDialog>([&](QDialog* d) {
+  testsupport::WhenModal<QDialog>([&](QDialog* d) {
     wasOpen = f.ComPort1().IsOpen();
     d->findChild<QComboBox*>("BaudRate")->setCurrentText("19200");
     d->accept();

@@ -1,4 +1,4 @@
-// One QApplication for the Qt tests of this folder (offscreen in the test runs).
+// One QApplication for the Qt tests (offscreen in the test runs), and running its event loop.
 #pragma once
 #include <QApplication>
 #include <QElapsedTimer>
@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
-namespace platformtest {
+namespace testsupport {
 
 inline QApplication& QtApp() {
   static int argc = 1;
-  static char name[] = "test_platform";
+  static char name[] = "tivarro_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* app = qApp ? static_cast<QApplication*>(qApp) : new QApplication(argc, argv);
   return *app;
@@ -40,4 +40,4 @@ void WhenModal(std::function<void(W*)> act, int ticks = 1) {
   timer->start(10);
 }
 
-}  // namespace platformtest
+}  // namespace testsupport

@@ -1,10 +1,10 @@
-// ComPortTimer.ini, ComPort.ini, the settings commands and the port commands.
+// ComPortTimer.ini and the serial timer's settings commands.
+#include "link/com_timer_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "link/com_port_commands.h"
-#include "link/com_timer_settings.h"
 #include "link/link_globals.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
@@ -17,9 +17,9 @@ using Strs = std::vector<std::string>;
 
 constexpr char kIni[] = "C:\\ZR\\Bingo\\ComPortTimer.ini";
 
-using SerialSettingsTest = serialtest::SerialTest;
+using ComTimerSettingsTest = serialtest::SerialTest;
 
-TEST_F(SerialSettingsTest, MissingFileIsWrittenWithTheDefaults) {
+TEST_F(ComTimerSettingsTest, MissingFileIsWrittenWithTheDefaults) {
   nComPort_Timer.nPacket = 3;
   nComPort_Timer.nErr = 9;
   BubTepor.AltI = 1;
@@ -36,7 +36,7 @@ TEST_F(SerialSettingsTest, MissingFileIsWrittenWithTheDefaults) {
   EXPECT_EQ(BubTepor.AltI, 1);  // the drum flags are not the cycle's settings
 }
 
-TEST_F(SerialSettingsTest, FileValuesAreTakenKeyByKey) {
+TEST_F(ComTimerSettingsTest, FileValuesAreTakenKeyByKey) {
   ASSERT_TRUE(plat::WriteText(kIni, "[com_port_timer]\r\nenable=0\r\nInterval=250\r\nLogFull=1\r\n"));
   ComPort_Timer_Ini_Read();
   const TComPort_Timer_Rec& c = nComPort_Timer;
@@ -57,7 +57,7 @@ struct RangeCase {
   std::int32_t nInterval, nAltI_Timer_Mx;
 };
 
-TEST_F(SerialSettingsTest, ValuesOutOfRangeInTheFileKeepTheDefaults) {
+TEST_F(ComTimerSettingsTest, ValuesOutOfRangeInTheFileKeepTheDefaults) {
   const RangeCase cases[] = {
       {"0", "11", 400, 2},      {"-400", "-1", 400, 2}, {"49", "0", 400, 0},
       {"50", "10", 50, 10},     {"100000", "5", 100000, 5}, {"100001", "x", 400, 2},
@@ -71,7 +71,7 @@ TEST_F(SerialSettingsTest, ValuesOutOfRangeInTheFileKeepTheDefaults) {
   }
 }
 
-TEST_F(SerialSettingsTest, UnwritableFileIsLoggedAsAFailedSave) {
+TEST_F(ComTimerSettingsTest, UnwritableFileIsLoggedAsAFailedSave) {
   std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/ComPortTimer.ini");  // a folder in its place
   ComPort_Timer_Ini_Save();
   EXPECT_EQ(Texts(DailyLog()), (Strs{"Neuspesno snimanje fajla : C:\\ZR\\Bingo\\ComPortTimer.ini"}));
@@ -94,7 +94,7 @@ struct BoxCommand {
   std::vector<AnswerCase> cases;
 };
 
-TEST_F(SerialSettingsTest, NumberBoxes) {
+TEST_F(ComTimerSettingsTest, IntervalAndAltIBoxes) {
   const BoxCommand commands[] = {
       {ComPort_Timer_Interval, "nInterval", "Interval", &TComPort_Timer_Rec::nInterval,
        {{{{true, "1000"}}, 1000, 1000},
@@ -128,7 +128,7 @@ TEST_F(SerialSettingsTest, NumberBoxes) {
   }
 }
 
-TEST_F(SerialSettingsTest, SwitchCommandsToggleSaveAndLog) {
+TEST_F(ComTimerSettingsTest, SwitchCommandsToggleSaveAndLog) {
   ComPort_Timer_Async();
   ComPort_Timer_LogFull();
   ToggleSending();  // for the run only
@@ -143,62 +143,6 @@ TEST_F(SerialSettingsTest, SwitchCommandsToggleSaveAndLog) {
   ToggleSending();
   EXPECT_EQ(nComPort_Timer.bEnable, 0);
   EXPECT_EQ(plat::IniFile(kIni).ReadString("COM_Port_Timer", "Enable", ""), "1");
-}
-
-TEST_F(SerialSettingsTest, PortCommandsOpenAndCloseWithSending) {
-  OpenPortCommand(port_);
-  EXPECT_TRUE(port_.IsOpen());
-  EXPECT_EQ(nComPort_Timer.bEnable, 1);
-  ClosePortCommand(port_);
-  EXPECT_FALSE(port_.IsOpen());
-  EXPECT_EQ(nComPort_Timer.bEnable, 0);
-  Tick();  // sending off: the closed port stays closed
-  EXPECT_FALSE(port_.IsOpen());
-  port_.opens = false;
-  OpenPortCommand(port_);
-  EXPECT_EQ(nComPort_Timer.bEnable, 0);
-}
-
-struct DialogCase {
-  bool open;
-  std::uint8_t enable;
-  bool openAfter;
-  std::uint8_t enableAfter;
-};
-
-TEST_F(SerialSettingsTest, SettingsDialogOnAClosedPortThenAsBefore) {
-  const DialogCase cases[] = {
-      {true, 1, true, 1}, {true, 0, true, 1},  // reopening switches sending on
-      {false, 1, false, 1}, {false, 0, false, 0},
-  };
-  for (const DialogCase& d : cases) {
-    port_.Close();
-    if (d.open) port_.Open();
-    nComPort_Timer.bEnable = d.enable;
-    bool closedInDialog = false;
-    PortSettingsCommand(port_, [&] {
-      closedInDialog = !port_.IsOpen() && nComPort_Timer.bEnable == 0;
-      port_.settings.port = "COM2";
-    });
-    EXPECT_TRUE(closedInDialog);
-    EXPECT_EQ(port_.IsOpen(), d.openAfter);
-    EXPECT_EQ(nComPort_Timer.bEnable, d.enableAfter);
-    EXPECT_EQ(plat::IniFile("C:\\ZR\\Bingo\\ComPort.ini").ReadString("ComPort1", "Port", ""), "COM2");
-  }
-}
-
-TEST_F(SerialSettingsTest, PortSettingsFileBesideTheProgram) {
-  EXPECT_EQ(PortIniPath(), "C:\\ZR\\Bingo\\ComPort.ini");
-  port_.settings.baudRate = 19200;
-  ComPort_INI_Save(port_);
-  plat::ScriptedSerialPort other;
-  ASSERT_TRUE(plat::WriteText(kIni, "[COM_Port_Timer]\r\nInterval=800\r\n"));
-  EXPECT_EQ(ReadPortSettingsCommand(other), 800);
-  EXPECT_EQ(other.settings.baudRate, 19200);
-  std::filesystem::remove(Host("C:\\ZR\\Bingo\\ComPort.ini"));
-  std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/ComPort.ini");
-  ComPort_INI_Save(port_);
-  EXPECT_EQ(Texts(DailyLog()), (Strs{"Neuspesno snimanje fajla : C:\\ZR\\Bingo\\ComPort.ini"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "frame_states.h"
+#include "link_fixture.h"
 
 #include "app/config_record.h"
 #include "day/day_globals.h"
@@ -8,24 +8,25 @@
 #include "link/frame_packets.h"
 #include "link/link_globals.h"
 #include "link/protocol_table.h"
+#include "support/play_state.h"
 
 namespace frametest {
 
-namespace {
-
-void SetTicket(int t, std::initializer_list<int> numbers) {
-  int i = 0;
-  for (int n : numbers) BazaTik->Tiket[t].Num[i++] = static_cast<std::uint8_t>(n);
+Bytes Sum(Bytes body, std::uint8_t mask) {
+  unsigned s = 0;
+  for (std::uint8_t b : body) s += b;
+  body.push_back(static_cast<std::uint8_t>(s & mask));
+  return body;
 }
 
-}  // namespace
+Bytes Part(const Bytes& b, int from, int to) { return Bytes(b.begin() + from - 1, b.begin() + to); }
 
-void FrameTest::SetUp() {
+void BareFrameTest::SetUp() {
   TivarroTest::SetUp();
-  FirstStart();
+  BareState();
 }
 
-void FrameTest::FirstStart() {
+void BareFrameTest::BareState() {
   CFG_Defaults();
   nProtokol = 8;
   nProtoklSub = 2;
@@ -34,6 +35,26 @@ void FrameTest::FirstStart() {
   BubTepor.AltV = 1;
   BubTepor.Enable = 1;
   BubTepor.Restart = 2;
+}
+
+Bytes BareFrameTest::Build(int p, int n) {
+  nProtokol = static_cast<std::uint8_t>(p);
+  Frame_Make(n);
+  return Bytes(Frames[n - 1], Frames[n - 1] + FrameLen(n));
+}
+
+void BareFrameTest::Sell(int first, int last) {
+  DG->KoloTek.ProBlok.Ser[0] = 1;
+  testsupport::SellRange(0, first, last + 1);
+}
+
+void FrameTest::SetUp() {
+  BareFrameTest::SetUp();
+  FirstStart();
+}
+
+void FrameTest::FirstStart() {
+  BareState();
   DG->Kolo = 0;
   DG->TkB = 1;
   DG->KoloTek.TkB = 1;
@@ -76,7 +97,7 @@ void FrameTest::Round() {
   DG->JckDoz[0] = 1;
   DG->JckLop[0] = 22;
   DG->JckFnd[0] = 5000;
-  Draw({17, 4, 88, 90, 33});
+  DrawBalls({17, 4, 88, 90, 33});
 }
 
 void FrameTest::Ranking() {
@@ -90,12 +111,12 @@ void FrameTest::Ranking() {
   TPROBlok& pro = DG->KoloTek.ProBlok;
   pro.Ser[0] = 1, pro.Poc[0] = 1, pro.End[0] = 4;
   Intervl_Refresh();
-  Draw({1, 2, 3, 4});
+  DrawBalls({1, 2, 3, 4});
 }
 
 void FrameTest::WonLine() {
   Ranking();
-  Draw({5});
+  DrawBalls({5});
   DG->bLin = 1;
   DG->KoloTek.DobCnt[Faza_Lin].CntChk = 1;
   DG->KoloTek.Dob[Faza_Lin].Chk[1] = 1;
@@ -111,13 +132,6 @@ void FrameTest::Round2() {
   TPROBlok& last = DG->KoloLast.ProBlok;
   last.Ser[0] = 2, last.Poc[0] = 1, last.End[0] = 101;
   Intervl_Refresh();
-}
-
-void FrameTest::Draw(std::initializer_list<int> balls) {
-  for (int b : balls) {
-    DG->Kug = static_cast<std::int8_t>(b);
-    KUG_LopUpd();
-  }
 }
 
 Bytes FrameTest::Frame(int n) {

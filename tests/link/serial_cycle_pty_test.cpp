@@ -2,14 +2,8 @@
 // master side receives are the packets, in rotation, released by the port's own transmit-empty.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include "support/pseudo_terminal.h"
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <functional>
 
 #include "app/config_record.h"
 #include "link/link_globals.h"
@@ -17,31 +11,20 @@
 #include "link/serial_tick.h"
 #include "platform/qt/qt_serial_port.h"
 #include "serial_fixture.h"
+#include "support/pseudo_terminal.h"
+#include "support/qt_app.h"
 
 namespace {
 
 using serialtest::Bytes;
 
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_link";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = qApp ? qApp : new QCoreApplication(argc, argv);
-  return *app;
-}
-
-bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+using testsupport::RunUntil;
 
 class SerialPtyTest : public serialtest::SerialTest {
  protected:
   void SetUp() override {
     SerialTest::SetUp();
-    App();
+    testsupport::QtApp();
     ASSERT_TRUE(pty_.ok());
     line_.settings.port = pty_.SlavePath();
     line_.onTxEmpty = [] { SerialTxEmpty(); };
