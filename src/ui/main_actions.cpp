@@ -16,7 +16,7 @@
 
 namespace {
 
-void acFile_ExitExecute() {
+void CloseMainWindow() {
   if (FormBingo) FormBingo->close();
 }
 void acSettings_MainTimer_OnTimer() {
@@ -122,7 +122,7 @@ void ShowSwitchExecute() {
 
 const std::vector<TActionSpec>& ActionSpecs() {
   static const std::vector<TActionSpec> specs = {
-      {"acFile_Exit", "&File", "E&xit", "F9", 0, 0, acFile_ExitExecute},
+      {"acFile_Exit", "&File", "E&xit", "F9", 0, 0, CloseMainWindow},
 
       {"acDan_DGNew", "&Dan", "DAN &NOVI...", "", 0, 0, AcCore_Dan_DGNew},
       {"acDan_DGSaveFDD", "&Dan", "DAN &Save...", "Ctrl+F6", 0, 0, AcCore_Dan_DGSaveFDD},
