@@ -13,8 +13,6 @@
 
 namespace {
 
-TKugW_Board* gBoard = nullptr;
-
 // "nn " for one ball, the leading zero below 10.
 std::string BallItem(int b) {
   char s[4] = {static_cast<char>('0' + b / 10), static_cast<char>('0' + b % 10), ' ', 0};
@@ -29,13 +27,13 @@ std::string NewestFirst(const std::uint8_t* balls, int n) {
 }
 
 void BoardSet(int v) {
-  if (gBoard) gBoard->BtnSet(v);
+  if (BallBoard) BallBoard->BtnSet(v);
 }
 void BoardLast(int k) {
-  if (gBoard) gBoard->BtnLast(k);
+  if (BallBoard) BallBoard->BtnLast(k);
 }
 void BoardPaintAll() {
-  if (gBoard) gBoard->PaintAll();
+  if (BallBoard) BallBoard->PaintAll();
 }
 
 // Taken-back list full: the oldest entry gives way, as the day record's own history does.
@@ -87,7 +85,7 @@ std::vector<std::uint8_t> DayDraw() {
 
 }  // namespace
 
-void SetBallBoard(TKugW_Board* board) { gBoard = board; }
+void SetBallBoard(TKugW_Board* board) { BallBoard = board; }
 
 int uKugW_Ball(int v) {
   if (v < 0 && v >= -90 && KugW.Izv[-v - 1] == 1 && KugW.Cnt > 0) {

@@ -8,9 +8,6 @@
 #include "draw/draw_globals.h"
 #include "draw/ticket_eval.h"
 
-TRL_Entry RL_List[RL_Last + 2];
-std::int32_t nRL_Found = 0;
-
 namespace {
 
 constexpr int cRL_LevelMax = 16;
@@ -144,9 +141,4 @@ void RL_SortRange(int first, int last) {
       }
     }
   }
-}
-
-void ResetRankingList() {
-  std::memset(RL_List, 0, sizeof(RL_List));
-  nRL_Found = 0;
 }

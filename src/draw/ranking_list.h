@@ -1,19 +1,10 @@
-// The ranking list: the sold tickets nearest to winning, best first, up to 101 of them; by the
-// fewest numbers missing in one row during the line phase, by the numbers missing on the card after.
+// The ranking list (RL_List in draw/draw_globals.h): the sold tickets nearest to winning, best
+// first, up to 101 of them; by the fewest numbers missing in one row during the line phase, by the
+// numbers missing on the card after.
 #pragma once
 #include <cstdint>
 
-struct TRL_Entry {
-  std::int32_t ticket;   // 0 in an empty entry
-  std::uint8_t missing;  // the ticket's Fali when listed (the level)
-  std::uint8_t counter;  // line phase, leading levels: the card's numbers not yet drawn
-  std::uint8_t wait;     // one number short of the full card: that number
-};
-
-inline constexpr int RL_Last = 100;  // entries 0..100 are used; 101 stays empty
-extern TRL_Entry RL_List[RL_Last + 2];
-// The bingo tickets holding the last drawn ball, found by the last build.
-extern std::int32_t nRL_Found;
+#include "draw/draw_globals.h"
 
 // Rebuilds the list, JckPoz[0..1] of the jocker block and the automatic winner list of the round.
 void RL_Make();
@@ -34,6 +25,3 @@ bool RL_LinePhase();
 void RL_StoreTop();
 // Orders one level's entries first..last by their counter (an exchange sort).
 void RL_SortRange(int first, int last);
-
-// Back to the state at program entry: the list empty, nothing found (tests).
-void ResetRankingList();

@@ -16,11 +16,7 @@
 #include "link/link_globals.h"
 #include "voice/winner_sound.h"
 
-std::string BoxTK_sTK;
-
 namespace {
-
-TGameChk_ShowTK ShowTK = nullptr;
 
 // The automatic check's two tests; neither records anything.
 enum TAutoMode { Auto_None = 0, Auto_Lin = 1, Auto_Bin = 2 };
@@ -90,12 +86,7 @@ bool AutoCheckWins(std::uint16_t t, int mode, const TKugCover& cov, std::uint8_t
 
 }  // namespace
 
-void SetTicketShower(TGameChk_ShowTK show) { ShowTK = show; }
-
-void ResetTicketCheck() {
-  BoxTK_sTK.clear();
-  ShowTK = nullptr;
-}
+void SetTicketShower(TGameChk_ShowTK show) { TicketShower = show; }
 
 void uGameChk_Main(bool ask) {
   TDG& d = *DG;
@@ -173,7 +164,7 @@ bool uGameChk_Next(bool autoChk) {
 // The hold after a shown ticket (CFG.G.Wait_Key) is not offered: the ticket window's own timer
 // raises and drops the drum's graphic-check flag, and a loop here would stop the window's messages.
 void uGameChk_TK() {
-  if (ShowTK != nullptr) ShowTK();
+  if (TicketShower != nullptr) TicketShower();
   if (CFG.AutoChk2 == 1) BubTepor.AltG = 1;
   Frame_MakePackets();
 }

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// The number typed in the ticket box, right-aligned in five places; empty when cancelled.
-extern std::string BoxTK_sTK;
+#include "draw/draw_globals.h"
 
-// Shows ticket BazaTik->TK full-screen (or says it is not sold); the window installs it.
-using TGameChk_ShowTK = void (*)();
-void SetTicketShower(TGameChk_ShowTK show);  // nullptr: nothing is shown
+// Installs the routine that shows ticket BazaTik->TK full-screen; nullptr: nothing is shown.
+void SetTicketShower(TGameChk_ShowTK show);
 
 // Entry of every check: the automatic or the manual check, then the end of the game.
 void uGameChk_Main(bool ask);
@@ -29,6 +27,3 @@ void uBoxTK_Input(std::uint16_t n, bool ask);
 void uBoxTK_Ask(std::uint16_t n, bool ask);
 // BoxTK_sTK within 1..the base's ticket count: stored in BazaTik->TK, true.
 bool uBoxTK_Chk();
-
-// Program-entry state of this unit's globals (tests).
-void ResetTicketCheck();

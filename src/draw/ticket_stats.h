@@ -11,6 +11,7 @@ inline constexpr std::array<std::uint16_t, TkW_Variants> TkwCount = {1944, 5952,
 inline constexpr std::uint16_t TkW_SoldFirst = 1;
 inline constexpr std::uint16_t TkW_SoldLast = 5952;
 inline constexpr int TkW_Need_None = 16;  // the minimum before the first recomputation
+inline constexpr int TkW_VariantStart = 1;
 
 // "C:\ZR\Bingo\Arh\Cfg\A" + the variant's ticket count + ".3x5"; empty for no variant.
 std::string StatsFileName(int variant);
