@@ -13,14 +13,16 @@ endif()
 set(_constant_tables
   "main_actions.cpp: ActionSpecs()::specs"             # the menu commands, one row each
   "main_actions.cpp: ActionGroupSpecs()::groups"       # the radio groups of the menu
-  "menu_state.cpp: MenuState_Switches()::s"            # which switch each checked command shows
-  "menu_state.cpp: MenuState_Groups()::g"              # which value each radio group shows
+  "menu_state.cpp: MenuSwitches()::s"                   # which switch each checked command shows
+  "menu_state.cpp: MenuGroups()::g"                     # which value each radio group shows
   "boxes.cpp: plat::(anonymous namespace)::gDefault"   # the boxes without a window: no state
   "qt_boxes.cpp: plat::InstallQtBoxes()::boxes"        # the Qt boxes: no state
+  "number_board.cpp: (anonymous namespace)::gMarks"    # the board the ball list marks: no state
 )
 
 set(_faults 0)
 set(_seen)
+set(_units)
 foreach(_lib ${LIBS})
   execute_process(COMMAND ${OBJDUMP} -t -C ${_lib} OUTPUT_VARIABLE _table RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
@@ -31,6 +33,7 @@ foreach(_lib ${LIBS})
   foreach(_l ${_lines})
     if(_l MATCHES "^([^ ]+)\\.o:[ \t]+file format")
       set(_unit "${CMAKE_MATCH_1}")
+      list(APPEND _units "${_unit}")
       continue()
     endif()
     # value, flags (O: an object), section, size, name
@@ -60,7 +63,8 @@ foreach(_lib ${LIBS})
 endforeach()
 
 foreach(_c ${_constant_tables})
-  if(NOT _c IN_LIST _seen)
+  string(REGEX MATCH "^[^:]+" _u "${_c}")
+  if(_u IN_LIST _units AND NOT _c IN_LIST _seen)
     message("check_state.cmake: ${_c}: no such table; remove its line")
     math(EXPR _faults "${_faults} + 1")
   endif()

@@ -43,8 +43,6 @@
 #include "voice/sound_play.h"
 #include "voice/voice_globals.h"
 
-TFormBingo* FormBingo = nullptr;
-
 namespace {
 
 // The check boxes and the drum actions they are bound to.
@@ -112,15 +110,14 @@ void TFormBingo::FormCreate() {
   // The dispatcher calls this outside the application's event delivery, so it catches on its own;
   // a pass is never re-entered from a box it shows.
   idle_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-    static bool inIdle = false;
-    if (inIdle) return;
-    inIdle = true;
+    if (IdlePassRunning) return;
+    IdlePassRunning = true;
     try {
       AppEventsIdle();
     } catch (const std::exception& e) {
       ShowException(e.what());
     }
-    inIdle = false;
+    IdlePassRunning = false;
   });
   qApp->installEventFilter(this);
   // 2. The number board and the three small ticket views; a checked ticket is shown in the ticket

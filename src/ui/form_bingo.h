@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_serial_port.h"
 #include "ui/action_list.h"
+#include "ui/ui_globals.h"
 
 class QLabel;
 class QTimer;
@@ -96,9 +97,6 @@ class TFormBingo : public QMainWindow {
   plat::QtSerialPort comPort1_;
   QTimer* comPortTimer1_ = nullptr;
 };
-
-// The main window while it exists (menu handlers reach it through this).
-extern TFormBingo* FormBingo;
 
 // An action's execute handler that runs the window's handler M, while the window exists.
 template <void (TFormBingo::*M)()>

@@ -17,8 +17,6 @@
 #include "ui/ac_core.h"
 #include "ui/dialog_keys.h"
 
-std::string FormChkTK_sTK;
-
 namespace {
 
 // The lists hold no more entries than these.

@@ -6,13 +6,12 @@
 #include <QString>
 #include <string>
 
+#include "ui/ui_globals.h"
+
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-
-// The text taken from Edit1 for a check.
-extern std::string FormChkTK_sTK;
 
 class TFormChkTK : public QDialog {
  public:

@@ -18,8 +18,6 @@
 #include "ui/dialog_keys.h"
 #include "ui/form_pro.h"
 
-TFormF1* FormF1 = nullptr;
-
 namespace {
 
 using TText = std::string TF1Texts::*;

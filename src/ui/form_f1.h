@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/f1_check_store.h"
+#include "ui/ui_globals.h"
 
 class QComboBox;
 class QLabel;
@@ -66,9 +67,8 @@ class TFormF1 : public QDialog {
   QComboBox* vi2_ = nullptr;
 };
 
-// The instance the program block creates at start-up and never shows (its creation couples the
-// LnM settings of the game type current at start); nullptr while there is none.
-extern TFormF1* FormF1;
+// The instance FormF1 (ui/ui_globals.h) the program block creates at start-up and never shows (its
+// creation couples the LnM settings of the game type current at start).
 void CreateHiddenNewRound();
 void FreeHiddenNewRound();
 

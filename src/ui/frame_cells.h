@@ -27,7 +27,9 @@ const QColor cWhite(255, 255, 255);
 const QColor cCurrentRow(240, 128, 128);
 const QColor cJackpotRow(128, 128, 240);
 // The inactive-caption gradient colour (system colour 28), the one the large ticket shows too.
-const QColor cInactiveCaptionGradient(static_cast<QRgb>(plat::clGradientInactiveCaption));
+// Built from its three parts, so that it is a constant and not an object made at start.
+const QColor cInactiveCaptionGradient(qRed(plat::clGradientInactiveCaption), qGreen(plat::clGradientInactiveCaption),
+                                      qBlue(plat::clGradientInactiveCaption));
 
 }  // namespace framecells
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "draw/board_ball_list.h"
+#include "ui/ui_globals.h"
 #include "voice/voice_globals.h"
 
 namespace {
@@ -21,8 +22,6 @@ const TCifColor CifColor[4] = {
     {QColor(224, 48, 48), QColor(241, 240, 240)},
     {QColor(224, 48, 48), QColor(32, 32, 32)},
 };
-
-std::array<TCifarskaBtn*, 91> gBtn{};
 
 bool InRange(int k) { return k >= 1 && k <= 90; }
 
@@ -46,7 +45,7 @@ void TCifarskaBtn::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick_) onClick_(Tag);
 }
 
-TCifarskaBtn* CifBtn(int k) { return InRange(k) ? gBtn[k] : nullptr; }
+TCifarskaBtn* CifBtn(int k) { return InRange(k) ? CifButtons[k] : nullptr; }
 
 void uTableCIF_Ini(QWidget* panel, std::function<void(int)> onClick) {
   panel->resize(10 * kCellW + 2 * kMargin + kOverlap, 9 * kCellH + 2 * kMargin + kOverlap);
@@ -66,7 +65,7 @@ void uTableCIF_Ini(QWidget* panel, std::function<void(int)> onClick) {
       b->setCursor(Qt::PointingHandCursor);
       b->setFont(font);
       b->setAutoFillBackground(true);
-      gBtn[n] = b;
+      CifButtons[n] = b;
     }
   }
   uTableCIF_Clear();
@@ -75,7 +74,7 @@ void uTableCIF_Ini(QWidget* panel, std::function<void(int)> onClick) {
 
 void uTableCIF_Fin() {
   SetBallBoard(nullptr);
-  for (auto*& b : gBtn) {
+  for (auto*& b : CifButtons) {
     delete b;
     b = nullptr;
   }

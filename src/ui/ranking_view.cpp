@@ -25,8 +25,6 @@
 #include "ui/ticket_tables.h"
 #include "voice/voice_globals.h"
 
-std::string sDobTk_Sel;
-
 const QColor cColor_Quiet(166, 202, 240);
 const QColor cColor_Present(144, 144, 224);
 const QColor cColor_Flash(224, 64, 64);

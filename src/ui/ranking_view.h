@@ -5,12 +5,11 @@
 #include <array>
 #include <string>
 
+#include "ui/ui_globals.h"
+
 class QColor;
 class QListWidgetItem;
 class TFormBingo;
-
-// The text of the checklist item last clicked.
-extern std::string sDobTk_Sel;
 
 // The cells of the ranking table, the checklist's click, the binding of the winners button and
 // the hidden "Test" button; once, when the window is built.
