@@ -30,7 +30,7 @@ void acSettings_MainTimer_Interval() {
 }
 
 constexpr const char* cMenuBub = "&Bubanj/Bubanj komande";
-constexpr const char* cMenuBubOffOn = "&Bubanj/Bubanj ON/OFF";
+constexpr const char* cMenuBubOffOn = "&Bubanj/Bubanj ON\\/OFF";
 constexpr const char* cMenuBubSila = "&Bubanj/Testiranje bubnja";
 constexpr int cGroupBubOffOn = 73;
 

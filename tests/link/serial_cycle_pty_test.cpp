@@ -43,10 +43,7 @@ class SerialPtyTest : public serialtest::SerialTest {
   // What the master side has received so far, once at least count bytes are there.
   Bytes Received(std::size_t count) {
     RunUntil([&] {
-      std::uint8_t buf[512];
-      ssize_t n;
-      while ((n = read(pty_.master(), buf, sizeof buf)) > 0) got_.insert(got_.end(), buf, buf + n);
-      return got_.size() >= count;
+      return pty_.ReadAvailable(got_) >= count;
     });
     Bytes out;
     out.swap(got_);

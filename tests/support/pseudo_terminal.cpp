@@ -29,4 +29,11 @@ std::string PseudoTerminal::SlavePath() const {
   return name ? name : std::string();
 }
 
+std::size_t PseudoTerminal::ReadAvailable(std::vector<std::uint8_t>& into) const {
+  std::uint8_t buf[512];
+  ssize_t n;
+  while (master_ >= 0 && (n = read(master_, buf, sizeof buf)) > 0) into.insert(into.end(), buf, buf + n);
+  return into.size();
+}
+
 }  // namespace testsupport

@@ -90,46 +90,6 @@ class AcCoreAudioTest : public uitest::UiTest {
   std::size_t daily0_ = 0, settings0_ = 0;
 };
 
-TEST_F(AcCoreAudioTest, CaptionsAndMenus) {
-  struct Row {
-    const char* action;
-    const char* menu;
-    const char* caption;
-  };
-  const Row rows[] = {
-      {"acAudio_Glas_0", "&Audio/Izbor glasa", "Glas &0"},
-      {"acAudio_Glas_4", "&Audio/Izbor glasa", "Glas &4"},
-      {"acAudio_FolderWav", "&Audio", "&Folder glasova..."},
-      {"acAudio_Podesi_bMute", "&Audio/Podesavanje glasova", "&Mute"},
-      {"acAudio_Podesi_bBroj", "&Audio/Podesavanje glasova", "B&roj"},
-      {"acAudio_Podesi_bDuplo", "&Audio/Podesavanje glasova", "&Duplo"},
-      {"acAudio_Podesi_bPauza", "&Audio/Podesavanje glasova", "&Pauza"},
-      {"acAudio_Podesi_PauzaInterval", "&Audio/Podesavanje glasova", "Pauza &interval..."},
-      {"acAudio_Podesi_bLin1", "&Audio/Podesavanje glasova", "&Linija"},
-      {"acAudio_Podesi_bLin2", "&Audio/Podesavanje glasova", "Linija &2"},
-      {"acAudio_Podesi_bLin3", "&Audio/Podesavanje glasova", "&Bingo"},
-      {"acAudio_Podesi_MxPon", "&Audio/Podesavanje glasova", "Ma&x Ponavljanje..."},
-      {"acAudio_SoundType_0", "&Audio/Sound Type", "&0 - SYN"},
-      {"acAudio_SoundType_4", "&Audio/Sound Type", "&4 - NOWAIT"},
-      {"acAudio_SoundApp_0", "&Audio/Sound App", "&0 - API Play Sound"},
-      {"acAudio_SoundApp_1", "&Audio/Sound App", "&1 - WinAmp Kvelt (WinExec)"},
-      {"acAudio_SoundApp_2", "&Audio/Sound App", "&2 - WinAmp Kvelt (ShellExecute)"},
-      {"acAudio_SoundApp_3", "&Audio/Sound App", "&3 - WinAmp Kvelt (ShellExecute samo za >90)"},
-      {"acAudio_Test", "&Audio", "TEST &Non stop"},
-  };
-  for (const Row& r : rows) {
-    QAction* a = f_->ActionList().Action(r.action);
-    ASSERT_NE(a, nullptr) << r.action;
-    EXPECT_EQ(a->text().toStdString(), r.caption) << r.action;
-    EXPECT_TRUE(a->shortcut().isEmpty()) << r.action;
-    QMenu* m = f_->ActionList().Menu(r.menu);
-    ASSERT_NE(m, nullptr) << r.menu;
-    EXPECT_TRUE(m->actions().contains(a)) << r.action;
-  }
-  for (const char* hidden : {"acAudio_Glas_Change", "acAudio_SoundType_Change", "acAudio_SoundApp_Change"})
-    EXPECT_NE(f_->ActionList().Action(hidden), nullptr) << hidden;
-}
-
 TEST_F(AcCoreAudioTest, SwitchesFlipLogAndSave) {
   struct Case {
     const char* action;

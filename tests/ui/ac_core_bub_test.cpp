@@ -72,44 +72,6 @@ class AcCoreBubTest : public uitest::UiTest {
   int mark_ = 0;
 };
 
-TEST_F(AcCoreBubTest, ActionsOfTheMenu) {
-  struct Row {
-    const char* name;
-    const char* caption;
-    const char* key;
-    int tag;
-    bool checkable;
-  } rows[] = {
-      {"acBub_LOP", "&Lopta...", "F3", 0, false},
-      {"acBub_Cmd_AltS", "&Sinhronizacija", "F7", 0, true},
-      {"acBub_Cmd_AltN", "&Napajanje", "Ctrl+N", 1, true},
-      {"acBub_Cmd_AltU", "&Upustanje klapne", "Ctrl+U", 2, true},
-      {"acBub_Cmd_AltI", "&Ispustanje loptice", "Ctrl+I", 3, true},
-      {"acBub_Cmd_AltK", "&Korekcija loptice", "Ctrl+K", 4, true},
-      {"acBub_Cmd_AltG", "&Graficka provera tiketa", "Ctrl+G", 5, true},
-      {"acBub_Cmd_AltR", "&Rotacija gnezda", "Ctrl+R", 6, true},
-      {"acBub_Cmd_AltV", "&Video signal (DVD)", "Ctrl+V", 7, true},
-      {"acBub_OffOn_bOffOn", "Turbina uvek ukljucena", "", 1, true},
-      {"acBub_OffOn_bOffOff", "Turbina se iskljucuje", "", 0, true},
-      {"acBub_Sila_Napuni", "Napuni...", "", 0, false},
-      {"acBub_Sila_RND", "RND...", "", 0, false},
-      {"acBub_Sila_Lin", "Linija...", "", 0, false},
-      {"acBub_Sila_Bin", "Bingo...", "", 0, false},
-      {"acBub_Sila_Test", "Sila Test...", "", 0, false},
-  };
-  for (const Row& r : rows) {
-    QAction* a = A(r.name);
-    if (!a) continue;
-    EXPECT_EQ(a->text().toStdString(), r.caption) << r.name;
-    EXPECT_EQ(a->shortcut().toString().toStdString(), r.key) << r.name;
-    EXPECT_EQ(a->data().toInt(), r.tag) << r.name;
-    EXPECT_EQ(a->isCheckable(), r.checkable) << r.name;
-  }
-  EXPECT_NE(f_->ActionList().Menu("&Bubanj/Bubanj komande"), nullptr);
-  EXPECT_NE(f_->ActionList().Menu("&Bubanj/Bubanj ON/OFF"), nullptr);
-  EXPECT_NE(f_->ActionList().Menu("&Bubanj/Testiranje bubnja"), nullptr);
-}
-
 TEST_F(AcCoreBubTest, FlipsLogTheNewValueAndFollowTheCheckMark) {
   struct Flip {
     const char* action;

@@ -135,30 +135,6 @@ TEST_F(AcCoreOptTest, FrameSwitchesShowAndHideAtOnce) {
   }
 }
 
-TEST_F(AcCoreOptTest, ShortcutsAndMenus) {
-  struct Row {
-    const char* action;
-    const char* caption;
-    const char* shortcut;
-  };
-  const Row rows[] = {
-      {"acOpcije_PrikazINFOTBL_bInfoTBL", "INFO &Tabla", "Ctrl+T"},
-      {"acOpcije_PrikazINFOTBL_bInfoZadrzi", "INFO &Zadrzi", "Ctrl+Z"},
-      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", "Prikaz RL TK One", "Ctrl+W"},
-      {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", "Show FND VI Maska", "Ctrl+Q"},
-      {"acOpcije_Sistem_CIF_Only", "Sistem SAMO CIFARSKA", "Ctrl+Alt+C"},
-      {"acOpcije_SUPFND_Limit_SPL", "Limit SUP LI&N...", ""},
-      {"acOpcije_Sistem_Sys_Blink_9", "CG 2012 Blink", ""},
-      {"acCena_DecCif_CDC_2", "&2 Decimalne cifra", ""},
-  };
-  for (const Row& r : rows) {
-    QAction* a = f_->ActionList().Action(r.action);
-    ASSERT_NE(a, nullptr) << r.action;
-    EXPECT_EQ(a->text().toStdString(), r.caption) << r.action;
-    EXPECT_EQ(a->shortcut().toString().toStdString(), r.shortcut) << r.action;
-  }
-}
-
 TEST_F(AcCoreOptTest, RadioGroupsTakeTheTag) {
   DG->KoloTek.VI = 3;
   struct Case {

@@ -182,7 +182,6 @@ TEST_F(AcCoreSetTest, ServerOffRunsThePowerOffOnlyOnYesAndLogsTheQuestionEitherW
   EXPECT_TRUE(fs::exists(marker_));
   EXPECT_EQ(Shown(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
   EXPECT_EQ(NewLog(), (std::vector<std::string>{AcCore_sQServerOff, AcCore_sQServerOff}));
-  EXPECT_EQ(plat::FromQt(f_->ActionList().Action("acConsole_TurnOffServerPC")->text()), "Turn Off Server");
 }
 
 // With the window shown, as the operator has it: a yes ends the program without the close

@@ -28,8 +28,9 @@
 namespace {
 
 using uitest::UiTest;
+using FormBingoTest = UiTest;
 
-TEST_F(UiTest, CreationWritesRunAndStartsTheDay) {
+TEST_F(FormBingoTest, CreationWritesRunAndStartsTheDay) {
   TFormBingo& f = Form();
   EXPECT_EQ(f.windowTitle(), "Tivarro System 2018");
   EXPECT_EQ(f.minimumSize(), QSize(1032, 746));
@@ -40,7 +41,7 @@ TEST_F(UiTest, CreationWritesRunAndStartsTheDay) {
 }
 
 // An empty ticket base in play is told once at the window's start, in a box and in the logs.
-TEST_F(UiTest, EmptyTicketBaseInPlayIsToldAtTheStart) {
+TEST_F(FormBingoTest, EmptyTicketBaseInPlayIsToldAtTheStart) {
   std::filesystem::create_directories(root_ + "/C/ZR/Bingo/Arh/CfgW");
   std::ofstream(root_ + "/C/ZR/Bingo/Arh/CfgW/A5952.3x5");  // base 1, the first start's
   Form();
@@ -50,7 +51,7 @@ TEST_F(UiTest, EmptyTicketBaseInPlayIsToldAtTheStart) {
   EXPECT_NE(AppLog().find("Baza tiketa nije u redu!"), std::string::npos);
 }
 
-TEST_F(UiTest, DestructionStopsWritesIniAndEnd) {
+TEST_F(FormBingoTest, DestructionStopsWritesIniAndEnd) {
   Form();
   CloseForm();
   const std::string app = AppLog();
@@ -60,7 +61,7 @@ TEST_F(UiTest, DestructionStopsWritesIniAndEnd) {
   EXPECT_NE(DailyLog().find("Ucitan  je: AppHalt_Files_EraseOff."), std::string::npos);
 }
 
-TEST_F(UiTest, FailedIniWriteAtTheEndIsShownAndEndStillLogged) {
+TEST_F(FormBingoTest, FailedIniWriteAtTheEndIsShownAndEndStillLogged) {
   Form();
   std::filesystem::create_directories(root_ + "/C/ZR/Bingo/tivarro.ini");  // cannot be written
   boxes_.Clear();
@@ -69,7 +70,7 @@ TEST_F(UiTest, FailedIniWriteAtTheEndIsShownAndEndStillLogged) {
   EXPECT_NE(AppLog().find("END Tivarro"), std::string::npos);
 }
 
-TEST_F(UiTest, ComponentsStandAtTheirPlaces) {
+TEST_F(FormBingoTest, ComponentsStandAtTheirPlaces) {
   TFormBingo& f = Form();
   struct Place {
     const char* name;
@@ -101,7 +102,7 @@ TEST_F(UiTest, ComponentsStandAtTheirPlaces) {
   EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == f.C("KUG_Edit"), true);
 }
 
-TEST_F(UiTest, StatusBarHasSeventeenPanels) {
+TEST_F(FormBingoTest, StatusBarHasSeventeenPanels) {
   TFormBingo& f = Form();
   const int widths[17] = {220, 80, 50, 75, 25, 20, 60, 50, 55, 40, 120, 30, 70, 30, 30, 30, 30};
   for (int i = 0; i < 17; ++i) EXPECT_EQ(f.StatusPanel(i)->width(), widths[i]) << i;
@@ -122,7 +123,7 @@ TEST_F(UiTest, StatusBarHasSeventeenPanels) {
   EXPECT_EQ(f.StatusPanel(0)->text(), "42");
 }
 
-TEST_F(UiTest, MenuHasTwelveTopMenusAndExitOnF9) {
+TEST_F(FormBingoTest, MenuHasTwelveTopMenusAndExitOnF9) {
   TFormBingo& f = Form();
   QStringList tops;
   for (QAction* a : f.menuBar()->actions()) tops << a->text();
@@ -135,7 +136,7 @@ TEST_F(UiTest, MenuHasTwelveTopMenusAndExitOnF9) {
   EXPECT_EQ(f.ActionList().Menu("&File")->actions(), QList<QAction*>({exit}));
 }
 
-TEST_F(UiTest, CloseAsksTheTwoDrumQuestions) {
+TEST_F(FormBingoTest, CloseAsksTheTwoDrumQuestions) {
   TFormBingo& f = Form();
   f.show();
   struct Case {
@@ -166,7 +167,7 @@ TEST_F(UiTest, CloseAsksTheTwoDrumQuestions) {
   }
 }
 
-TEST_F(UiTest, DrumFlagShowsOnActionAndCheckBoxAtIdle) {
+TEST_F(FormBingoTest, DrumFlagShowsOnActionAndCheckBoxAtIdle) {
   TFormBingo& f = Form();
   for (std::uint8_t v : {1, 0}) {
     BubTepor.AltN = v;
@@ -176,7 +177,7 @@ TEST_F(UiTest, DrumFlagShowsOnActionAndCheckBoxAtIdle) {
   }
 }
 
-TEST_F(UiTest, IdlePassRunsWhenTheEventLoopWaits) {
+TEST_F(FormBingoTest, IdlePassRunsWhenTheEventLoopWaits) {
   TFormBingo& f = Form();
   BubTepor.AltG = 1;
   QEventLoop loop;
@@ -186,7 +187,7 @@ TEST_F(UiTest, IdlePassRunsWhenTheEventLoopWaits) {
   EXPECT_EQ(f.StatusPanel(1)->text(), "5.1.2-[180324]");
 }
 
-TEST_F(UiTest, NumbersBoardOnlyLayoutHidesTheRest) {
+TEST_F(FormBingoTest, NumbersBoardOnlyLayoutHidesTheRest) {
   TFormBingo& f = Form();
   f.show();
   f.ApplyLayout(true);
@@ -199,7 +200,7 @@ TEST_F(UiTest, NumbersBoardOnlyLayoutHidesTheRest) {
 
 // Ctrl+Alt+C switched on and off while running: each next tick lays the window out by the mode,
 // the number board back at its own place in the normal layout.
-TEST_F(UiTest, NumbersBoardOnlyModeSwitchedTwiceRestoresTheLayout) {
+TEST_F(FormBingoTest, NumbersBoardOnlyModeSwitchedTwiceRestoresTheLayout) {
   TFormBingo& f = Form();
   f.show();
   f.acSettings_MainTimer_OnTimerExecute();
@@ -231,7 +232,7 @@ class Thrower : public QObject {
   }
 };
 
-TEST_F(UiTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+TEST_F(FormBingoTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   Thrower t;
   QEvent e(QEvent::User);
   EXPECT_NO_THROW(QApplication::sendEvent(&t, &e));
@@ -244,8 +245,9 @@ TEST_F(UiTest, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
 namespace {
 
 using uitest::UiTest;
+using FormBingoTest = UiTest;
 
-TEST_F(UiTest, SecondCopyUnderTheGuardWritesNothing) {
+TEST_F(FormBingoTest, SecondCopyUnderTheGuardWritesNothing) {
   plat::ServeInstance([] {});
   EXPECT_EQ(Program_OneInstance(uitest::App()), 0);
   plat::StopServingInstance();
@@ -259,7 +261,7 @@ namespace {
 
 // The program block makes one hidden instance of each of the fourteen dialogs after the main
 // window, the winners dialog among them.
-TEST_F(UiTest, TheProgramBlockMakesTheFourteenHiddenDialogs) {
+TEST_F(FormBingoTest, TheProgramBlockMakesTheFourteenHiddenDialogs) {
   std::vector<std::string> hidden;
   bool mainShown = false;
   QTimer::singleShot(0, [&] {

@@ -17,6 +17,7 @@
 #include "draw/draw_globals.h"
 #include "draw/ranking_list.h"
 #include "refresh_fixture.h"
+#include "support/play_state.h"
 #include "ui/ac_core_day.h"
 
 namespace {
@@ -27,13 +28,7 @@ class FormChkTKTest : public uitest::RefreshTest {
  protected:
   void SetUp() override {
     RefreshTest::SetUp();
-    for (int t = 1; t <= TkB_Max; ++t) {
-      BazaTik->Prodat[t] = 0;
-      BazaTik->Fali[t] = 0;
-      BazaTik->Tiket[t] = TTiket{};
-    }
-    for (int b = 0; b <= Kug_Max; ++b) KugIzv[b] = 0;
-    DG->BrLop = 0;
+    EmptyDraw();
     DG->KoloTek = TKolo{};
     DG->bLin = DG->bLn2 = DG->bBin = DG->bBinOK = 0;
     DG->MinLin = DG->MinBin = 12;
@@ -43,17 +38,8 @@ class FormChkTKTest : public uitest::RefreshTest {
     BazaTik->TK = 1;
     boxes_.Clear();
   }
-  static void Sell(int t, std::initializer_list<int> nums) {
-    BazaTik->Prodat[t] = 1;
-    int i = 0;
-    for (int n : nums) BazaTik->Tiket[t].Num[i++] = static_cast<std::uint8_t>(n);
-  }
-  static void Draw(std::initializer_list<int> balls) {
-    for (int b : balls) {
-      DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
-      KugIzv[b] = 1;
-    }
-  }
+  static void Sell(int t, std::initializer_list<int> nums) { testsupport::MarkSold(t, 0, nums); }
+  static void Draw(std::initializer_list<int> balls) { testsupport::MarkDrawn(balls); }
   // The ranking list's first entries, as its build leaves them.
   static void Ranked(std::initializer_list<std::int32_t> tickets) {
     int i = 0;

@@ -11,9 +11,9 @@
 
 namespace {
 
-using uitest::UiTest;
+using MainTimerTest = uitest::UiTest;
 
-TEST_F(UiTest, TickCounterWrapsAndBlinkAlternates) {
+TEST_F(MainTimerTest, TickCounterWrapsAndBlinkAlternates) {
   nMainTimer_Tick = 997;
   const int ticks[] = {998, 999, 0, 1};
   const bool blink[] = {true, false, true, false};
@@ -24,7 +24,7 @@ TEST_F(UiTest, TickCounterWrapsAndBlinkAlternates) {
   }
 }
 
-TEST_F(UiTest, NewDayFlagClearsOnceTheDayIsUnderWay) {
+TEST_F(MainTimerTest, NewDayFlagClearsOnceTheDayIsUnderWay) {
   struct Case {
     std::uint8_t kolo, brLop;
     std::uint8_t after;
@@ -38,7 +38,7 @@ TEST_F(UiTest, NewDayFlagClearsOnceTheDayIsUnderWay) {
   }
 }
 
-TEST_F(UiTest, FirstTickRecalculatesAndClearsTheFlag) {
+TEST_F(MainTimerTest, FirstTickRecalculatesAndClearsTheFlag) {
   TFormBingo& f = Form();
   EXPECT_EQ(DG->ImaPromene, 1);  // left set by the creation
   f.acSettings_MainTimer_OnTimerExecute();
@@ -46,7 +46,7 @@ TEST_F(UiTest, FirstTickRecalculatesAndClearsTheFlag) {
   EXPECT_EQ(nMainTimer_Tick, 1);
 }
 
-TEST_F(UiTest, EnableCommandFlipsTheTimer) {
+TEST_F(MainTimerTest, EnableCommandFlipsTheTimer) {
   TFormBingo& f = Form();
   f.ActionList().Action("acSettings_MainTimer_Enable")->trigger();
   EXPECT_FALSE(f.MainTimer()->isActive());

@@ -13,6 +13,7 @@
 #include "draw/draw_globals.h"
 #include "draw/ranking_list.h"
 #include "refresh_fixture.h"
+#include "support/play_state.h"
 #include "voice/voice_globals.h"
 
 namespace {
@@ -23,13 +24,7 @@ class RankingViewTest : public RefreshTest {
  protected:
   void SetUp() override {
     RefreshTest::SetUp();
-    for (int t = 1; t <= TkB_Max; ++t) {
-      BazaTik->Prodat[t] = 0;
-      BazaTik->Fali[t] = 0;
-      BazaTik->Tiket[t] = TTiket{};
-    }
-    for (int b = 0; b <= Kug_Max; ++b) KugIzv[b] = 0;
-    DG->BrLop = 0;
+    EmptyDraw();
     DG->KoloTek = TKolo{};
     DG->KoloTek.VI = 0;
     DG->IgreTek[0].MxL[Kat_LIN] = 90;
@@ -39,18 +34,8 @@ class RankingViewTest : public RefreshTest {
     CFG.bSistem_Show_CIF_Only = 0;
     CFG.Hide_RL_TkOne = 0;
   }
-  static void Sell(int t, int fali, std::initializer_list<int> nums) {
-    BazaTik->Prodat[t] = 1;
-    BazaTik->Fali[t] = static_cast<std::uint8_t>(fali);
-    int i = 0;
-    for (int n : nums) BazaTik->Tiket[t].Num[i++] = static_cast<std::uint8_t>(n);
-  }
-  static void Draw(std::initializer_list<int> balls) {
-    for (int b : balls) {
-      DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
-      KugIzv[b] = 1;
-    }
-  }
+  static void Sell(int t, int fali, std::initializer_list<int> nums) { testsupport::MarkSold(t, fali, nums); }
+  static void Draw(std::initializer_list<int> balls) { testsupport::MarkDrawn(balls); }
   static void DrawFirst(int n) {
     for (int b = 1; b <= n; ++b) Draw({b});
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "day/day_globals.h"
+#include "draw/draw_globals.h"
 #include "platform/qt/qt_text.h"
 #include "ui/form_bingo.h"
 #include "ui_fixture.h"
@@ -27,6 +28,16 @@ class RefreshTest : public UiTest {
     if (auto* l = qobject_cast<QLabel*>(w)) return plat::FromQt(l->text());
     if (auto* e = qobject_cast<QLineEdit*>(w)) return plat::FromQt(e->text());
     return "<none>";
+  }
+  // No ticket sold or made and no ball drawn: the state the tests set their tickets and balls on.
+  static void EmptyDraw() {
+    for (int t = 1; t <= TkB_Max; ++t) {
+      BazaTik->Prodat[t] = 0;
+      BazaTik->Fali[t] = 0;
+      BazaTik->Tiket[t] = TTiket{};
+    }
+    for (int b = 0; b <= Kug_Max; ++b) KugIzv[b] = 0;
+    DG->BrLop = 0;
   }
   QColor Colour(const char* name) const { return f_->C(name)->palette().color(QPalette::Window); }
   bool Shown(const char* name) const { return !f_->C(name)->isHidden(); }

@@ -87,10 +87,7 @@ class SerialFormTest : public uitest::UiTest {
   // The next count bytes the master side receives.
   Bytes Received(std::size_t count) {
     RunUntil([&] {
-      std::uint8_t buf[512];
-      ssize_t n;
-      while ((n = read(pty_.master(), buf, sizeof buf)) > 0) got_.insert(got_.end(), buf, buf + n);
-      return got_.size() >= count;
+      return pty_.ReadAvailable(got_) >= count;
     });
     const auto end = got_.begin() + static_cast<std::ptrdiff_t>(std::min(count, got_.size()));
     Bytes out(got_.begin(), end);

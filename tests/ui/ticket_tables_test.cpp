@@ -21,6 +21,7 @@
 #include "platform/boxes.h"
 #include "refresh_fixture.h"
 #include "ticket_window.h"
+#include "support/play_state.h"
 #include "ui/ball_field.h"
 #include "ui/ticket_tables.h"
 #include "ui/ui_globals.h"
@@ -131,15 +132,9 @@ class SmallTicketsTest : public uitest::RefreshTest {
   }
   static void Sell(int t, int fali) {
     uitest::PutFormTicket(t);
-    BazaTik->Prodat[t] = 1;
-    BazaTik->Fali[t] = static_cast<std::uint8_t>(fali);
+    testsupport::MarkSold(t, fali);
   }
-  static void Draw(std::initializer_list<int> balls) {
-    for (int b : balls) {
-      DG->Red[++DG->BrLop] = static_cast<std::uint8_t>(b);
-      KugIzv[b] = 1;
-    }
-  }
+  static void Draw(std::initializer_list<int> balls) { testsupport::MarkDrawn(balls); }
   void Tick() { f_->acSettings_MainTimer_OnTimerExecute(); }
   std::string Head(int k) const { return Text("TK3_No" + std::to_string(k)); }
   std::string Look3(const std::string& name) const { return Look(*f_, name.c_str()); }
