@@ -11,7 +11,7 @@
 #include "app/logs.h"
 #include "platform/program_info.h"
 #include "support/fixture.h"
-#include "file_text.h"
+#include "app/app_fixture.h"
 
 namespace {
 

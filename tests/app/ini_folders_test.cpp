@@ -18,7 +18,7 @@
 #include "support/fixture.h"
 #include "support/kill_points.h"
 #include "voice/audio_settings.h"
-#include "file_text.h"
+#include "app/app_fixture.h"
 
 namespace {
 
