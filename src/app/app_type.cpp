@@ -1,6 +1,7 @@
 #include "app/app_type.h"
 
 #include "platform/program_info.h"
+#include "platform/text_case.h"
 
 std::uint8_t AppType_FromChar(char c) {
   switch (c) {
@@ -13,9 +14,7 @@ std::uint8_t AppType_FromChar(char c) {
 std::uint8_t AppType_FromParam() {
   const auto& params = plat::CommandParams();
   if (params.empty() || params[0].size() < 2) return AppType_BINGO;
-  char c = params[0][1];
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return AppType_FromChar(c);
+  return AppType_FromChar(plat::UpCase(params[0][1]));
 }
 
 void AppType_Init() { nAppType = AppType_FromParam(); }

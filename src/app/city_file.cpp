@@ -5,6 +5,7 @@
 #include "app/file_names.h"
 #include "day/day_globals.h"
 #include "platform/file_io.h"
+#include "platform/text_case.h"
 
 bool uGrad_Find() {
   std::string text;
@@ -15,10 +16,7 @@ bool uGrad_Find() {
   } else {
     uGrad_Default();
   }
-  for (int i = 0; i < DG->Grad.len; ++i) {
-    char& c = DG->Grad.s[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (int i = 0; i < DG->Grad.len; ++i) DG->Grad.s[i] = plat::UpCase(DG->Grad.s[i]);
   return ok;
 }
 

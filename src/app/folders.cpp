@@ -1,23 +1,17 @@
 #include "app/folders.h"
 
-#include <cctype>
-
 #include "app/app_type.h"
 #include "app/file_names.h"
 #include "app/logs.h"
 #include "platform/file_io.h"
 #include "platform/program_info.h"
+#include "platform/text_case.h"
 #include "platform/win_path.h"
 
 namespace {
 
 // Separators of a Windows-form text; a host path outside the root keeps its slashes.
 constexpr char kSeparators[] = "\\/:";
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Index of the first character of the file name (after the folder part).
 std::size_t NameStart(const std::string& path) {
@@ -59,13 +53,13 @@ std::string SettingPath(const std::string& text) {
 std::string Files_ChangeExtLower(const std::string& name, const std::string& ext) {
   std::size_t dot = ExtStart(name);
   // The path mapping finds existing folders without regard to case, host paths included.
-  return Lower((dot == std::string::npos ? name : name.substr(0, dot)) + ext);
+  return plat::LowCaseText((dot == std::string::npos ? name : name.substr(0, dot)) + ext);
 }
 
 std::string Files_BaseNameLower(const std::string& name) {
   std::size_t at = NameStart(name);
   std::size_t dot = ExtStart(name);
-  return Lower(name.substr(at, dot == std::string::npos ? std::string::npos : dot - at));
+  return plat::LowCaseText(name.substr(at, dot == std::string::npos ? std::string::npos : dot - at));
 }
 
 std::string Files_BaseName(const std::string& name) { return Files_BaseNameLower(name); }

@@ -17,6 +17,7 @@
 #include "day/game_names.h"
 #include "draw/ticket_base.h"
 #include "platform/file_io.h"
+#include "platform/text_case.h"
 
 namespace {
 
@@ -28,21 +29,11 @@ constexpr int cBalls_PerLine = 10;
 
 std::string DayKey8() { return sDayKey.substr(0, 8); }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EndsWithNoCase(const std::string& s, const std::string& tail) {
-  if (s.size() < tail.size()) return false;
-  for (std::size_t i = 0; i < tail.size(); ++i) {
-    if (UpperAscii(s[s.size() - tail.size() + i]) != UpperAscii(tail[i])) return false;
-  }
-  return true;
-}
-
 // "??????" + letter + "*.DG": six characters, the city letter, anything, ".DG"; hidden names
 // (a leading point) are not day files.
 bool DayFileNameMatches(const std::string& name, char letter) {
-  return name.size() >= 7 + std::strlen(cDG_Ext) && name[0] != '.' && UpperAscii(name[6]) == UpperAscii(letter) &&
-         EndsWithNoCase(name, cDG_Ext);
+  return name.size() >= 7 + std::strlen(cDG_Ext) && name[0] != '.' && plat::UpCase(name[6]) == plat::UpCase(letter) &&
+         plat::EndsWithText(name, cDG_Ext);
 }
 
 // A character that can stand in a file name on the hall PC: no control character and none of the

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/file_faults.h"
+#include "platform/text_case.h"
 #include "platform/win_path.h"
 
 namespace plat {
@@ -108,12 +109,7 @@ bool IsReplaceTemp(const std::string& name, std::string_view ending) {
   if (name.compare(at, mark, kTempMark) != 0) return false;
   for (std::size_t i = name.size() - kTempUnique; i < name.size(); ++i)
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-  if (ending.size() > at) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[at - ending.size() + i])) !=
-        std::tolower(static_cast<unsigned char>(ending[i])))
-      return false;
-  return true;
+  return EndsWithText(std::string_view(name).substr(0, at), ending);
 }
 
 }  // namespace

@@ -17,10 +17,7 @@ extern char** environ;
 namespace plat {
 namespace {
 
-bool LooksLikeWinPath(const std::string& s) {
-  bool letter = !s.empty() && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
-  return letter && s.size() >= 3 && s[1] == ':' && s[2] == '\\';
-}
+bool LooksLikeWinPath(const std::string& s) { return HasDrive(s) && s.size() >= 3 && s[2] == '\\'; }
 
 bool IsBatch(const std::string& program) {
   return program.size() >= 4 && SameText(std::string_view(program).substr(program.size() - 4), ".bat");

@@ -16,10 +16,6 @@ namespace {
 
 bool IsSep(char c) { return c == '\\' || c == '/'; }
 
-bool HasDrive(std::string_view t) {
-  return t.size() >= 2 && t[1] == ':' && ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z'));
-}
-
 bool Exists(const std::string& host) {
   struct stat st;
   return lstat(host.c_str(), &st) == 0;
@@ -85,6 +81,8 @@ void Up(std::string& host, const std::string& floor) {
 }
 
 }  // namespace
+
+bool HasDrive(std::string_view t) { return t.size() >= 2 && t[1] == ':' && IsLetter(t[0]); }
 
 std::string RootFolder() {
   if (!PlatformSetup.rootFolder.empty()) return PlatformSetup.rootFolder;

@@ -10,6 +10,9 @@ std::string RootFolder();
 // Tests point the root elsewhere; an empty text goes back to the environment's choice.
 void SetRootFolder(const std::string& hostPath);
 
+// The text begins with a drive, a letter and ":".
+bool HasDrive(std::string_view t);
+
 // "X:\a\b" -> <root>/X/a/b, each existing component matched without regard to case;
 // a text without a drive is relative to the current folder.
 std::string HostPath(std::string_view winPath);

@@ -1,7 +1,5 @@
 #include "ui/ac_core_day.h"
 
-#include <algorithm>
-
 #include "app/app_globals.h"
 #include "app/config_record.h"
 #include "app/file_names.h"
@@ -20,6 +18,7 @@
 #include "draw/ticket_stats.h"
 #include "link/link_globals.h"
 #include "platform/process.h"
+#include "platform/text_case.h"
 #include "report/day_report.h"
 #include "ui/ac_core.h"
 #include "ui/form_chk_tk.h"
@@ -54,8 +53,7 @@ std::string DayKeyOf(const std::string& chosen) {
   const auto slash = chosen.find_last_of("/\\:");
   std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
   if (const auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  name = plat::LowCaseText(name);
   if (name.size() > kDayKey_Max) name.resize(kDayKey_Max);
   return name;
 }

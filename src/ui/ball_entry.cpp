@@ -8,6 +8,7 @@
 #include "day/day_globals.h"
 #include "draw/board_ball_list.h"
 #include "link/link_globals.h"
+#include "platform/text_case.h"
 #include "ui/ac_core.h"
 #include "ui/form_life.h"
 #include "ui/ui_globals.h"
@@ -31,7 +32,7 @@ bool BallTaken(const std::string& t, int n) {
 
 // What a refused text does, by its first character.
 void RefusedCommand(const std::string& t) {
-  switch (std::toupper(static_cast<unsigned char>(t[0]))) {
+  switch (plat::UpCase(t[0])) {
     case '0':
       break;
     case '*':
