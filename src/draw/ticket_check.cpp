@@ -181,12 +181,15 @@ void uBoxTK_Ask(std::uint16_t n, bool ask) {
     bTkChkCancel = true;
 }
 
-bool uBoxTK_Chk() {
+bool TakeTicketNumber(const std::string& text) {
+  if (!DG || !BazaTik) return false;
   std::int32_t v = 0;
-  if (!ByteHL_ValInRange(BoxTK_sTK, v, 1, TicketCount(DG->TkB))) return false;
+  if (!ByteHL_ValInRange(text, v, 1, TicketCount(DG->TkB))) return false;
   BazaTik->TK = static_cast<std::uint16_t>(v);
   return true;
 }
+
+bool uBoxTK_Chk() { return TakeTicketNumber(BoxTK_sTK); }
 
 void uBoxTK_Input(std::uint16_t n, bool ask) {
   for (;;) {

@@ -25,5 +25,8 @@ void uGameChk_TK();
 void uBoxTK_Input(std::uint16_t n, bool ask);
 // One pass of the box; without ask n is taken as typed.
 void uBoxTK_Ask(std::uint16_t n, bool ask);
-// BoxTK_sTK within 1..the base's ticket count: stored in BazaTik->TK, true.
+// A ticket number typed or chosen, within 1..the current base's ticket count: stored in
+// BazaTik->TK, true (false without a day record or a ticket base).
+bool TakeTicketNumber(const std::string& text);
+// TakeTicketNumber(BoxTK_sTK).
 bool uBoxTK_Chk();

@@ -13,6 +13,7 @@
 #include "draw/draw_globals.h"
 #include "draw/ranking_list.h"
 #include "draw/ticket_base.h"
+#include "draw/ticket_check.h"
 #include "platform/qt/qt_text.h"
 #include "ui/ac_core.h"
 #include "ui/dialog_keys.h"
@@ -181,13 +182,7 @@ bool TFormChkTK::FormKeyPress(QObject* obj, QKeyEvent* k) {
   }
 }
 
-bool FormChkTK_TkAccept() {
-  if (!DG || !BazaTik) return false;
-  std::int32_t v = 0;
-  if (!ByteHL_ValInRange(FormChkTK_sTK, v, 1, TicketCount(DG->TkB))) return false;
-  BazaTik->TK = static_cast<std::uint16_t>(v);
-  return true;
-}
+bool FormChkTK_TkAccept() { return TakeTicketNumber(FormChkTK_sTK); }
 
 void FormChkTK_ShowModal() {
   TFormChkTK form;

@@ -16,6 +16,7 @@
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "draw/ranking_list.h"
+#include "draw/ticket_check.h"
 #include "draw/ticket_stats.h"
 #include "link/frame_values.h"
 #include "platform/qt/qt_text.h"
@@ -238,13 +239,7 @@ void CheckListBoxDobTk1Click(TFormBingo&, QListWidgetItem* item) {
   if (DobTk_StrToTK()) AcCore_ProveraTK(false);
 }
 
-bool DobTk_StrToTK() {
-  if (!DG || !BazaTik) return false;
-  std::int32_t v = 0;
-  if (!ByteHL_ValInRange(sDobTk_Sel, v, 1, TicketCount(DG->TkB))) return false;
-  BazaTik->TK = static_cast<std::uint16_t>(v);
-  return true;
-}
+bool DobTk_StrToTK() { return TakeTicketNumber(sDobTk_Sel); }
 
 TWinTexts WinnerTexts() {
   TWinTexts r;
