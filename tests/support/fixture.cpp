@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/boxes.h"
 #include "platform/file_io.h"
@@ -13,6 +14,18 @@
 namespace fs = std::filesystem;
 
 namespace testsupport {
+
+std::vector<std::string> LogTexts(const std::string& log) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t start = 8;
+    if (line.size() > start && line[start] == '>') ++start;
+    out.push_back(line.size() > start ? line.substr(start + 1) : std::string());
+  }
+  return out;
+}
 
 void TivarroTest::SetUp() {
   plat::ResetPlatformGlobals();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/scripted_boxes.h"
@@ -16,6 +17,10 @@ namespace testsupport {
 // into each test program (tests/support/globals_reset.cpp), which resets the window's and the
 // platform's Qt side too where it links them.
 void ResetAllGlobals();
+
+// The lines of a log's text without their time stamp ("hh:mm:ss> " in the daily log, "hh:mm:ss " in
+// the settings log) and without their CR.
+std::vector<std::string> LogTexts(const std::string& log);
 
 class TivarroTest : public ::testing::Test {
  protected:

@@ -21,7 +21,7 @@
 #include "platform/ini_file.h"
 #include "platform/win_path.h"
 #include "ui/form_bingo.h"
-#include "ui_fixture.h"
+#include "refresh_fixture.h"
 #include "voice/audio_settings.h"
 #include "voice/sound_play.h"
 #include "voice/voice_globals.h"
@@ -36,37 +36,19 @@ std::string ReadAll(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// The texts of a log's lines after their time ("hh:nn:ss> " in the daily log, "hh:nn:ss " in the
-// settings log).
-Strings Texts(const std::string& log) {
-  Strings out;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::size_t start = 8;
-    if (line.size() > start && line[start] == '>') ++start;
-    out.push_back(line.size() > start ? line.substr(start + 1) : std::string());
-  }
-  return out;
-}
 
-class AcCoreAudioTest : public uitest::UiTest {
+class AcCoreAudioTest : public uitest::CommandTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    f_ = &Form();
-    DG->ImaPromene = 0;
-    boxes_.Clear();
-    daily0_ = Texts(DailyLog()).size();
-    settings0_ = Texts(SettingsLog()).size();
+    CommandTest::SetUp();
+    daily0_ = testsupport::LogTexts(DailyLog()).size();
+    settings0_ = testsupport::LogTexts(SettingsLog()).size();
   }
+  // The command, then the check marks brought up to date.
   void Run(const char* action) {
-    QAction* a = f_->ActionList().Action(action);
-    ASSERT_NE(a, nullptr) << action;
-    a->trigger();
+    CommandTest::Run(action);
     f_->ActionListUpdate();
   }
-  bool Checked(const char* action) const { return f_->ActionList().Action(action)->isChecked(); }
   // The settings log: the date-named ".log" file in the current folder.
   std::string SettingsLog() const {
     std::string all;
@@ -75,8 +57,8 @@ class AcCoreAudioTest : public uitest::UiTest {
     return all;
   }
   // The lines each log got since the last call.
-  Strings NewDaily() { return Since(Texts(DailyLog()), daily0_); }
-  Strings NewSettings() { return Since(Texts(SettingsLog()), settings0_); }
+  Strings NewDaily() { return Since(testsupport::LogTexts(DailyLog()), daily0_); }
+  Strings NewSettings() { return Since(testsupport::LogTexts(SettingsLog()), settings0_); }
   static Strings Since(const Strings& all, std::size_t& seen) {
     Strings r(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
     seen = all.size();
@@ -86,7 +68,6 @@ class AcCoreAudioTest : public uitest::UiTest {
     return plat::IniFile(AudioIniPath()).ReadString(section, key, "<none>");
   }
 
-  TFormBingo* f_ = nullptr;
   std::size_t daily0_ = 0, settings0_ = 0;
 };
 

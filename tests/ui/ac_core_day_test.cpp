@@ -49,6 +49,7 @@
 #include "ui/ac_core.h"
 #include "ui/form_bingo.h"
 #include "platform/qt/qt_text.h"
+#include "refresh_fixture.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -77,35 +78,15 @@ class TModalCloser {
 };
 
 // The daily log's entries without their time, in order.
-Strings LogEntries(const std::string& log) {
-  Strings out;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line.size() > 10 ? line.substr(10) : std::string());
-  }
-  return out;
-}
+Strings LogEntries(const std::string& log) { return testsupport::LogTexts(log); }
 
 bool Contains(const Strings& all, const std::string& e) { return std::find(all.begin(), all.end(), e) != all.end(); }
 
-class AcCoreDayTest : public uitest::UiTest {
+class AcCoreDayTest : public uitest::CommandTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    f_ = &Form();
-    DG->ImaPromene = 0;
-    boxes_.Clear();
-  }
   void TearDown() override {
     unsetenv("TIVARRO_VIEWER");
-    UiTest::TearDown();
-  }
-  // The action's execute handler, as a menu click or its shortcut runs it.
-  void Run(const char* action) {
-    QAction* a = f_->ActionList().Action(action);
-    ASSERT_NE(a, nullptr) << action;
-    a->trigger();
+    CommandTest::TearDown();
   }
   Strings Boxes() const {
     Strings r;
@@ -114,8 +95,6 @@ class AcCoreDayTest : public uitest::UiTest {
   }
   Strings Log() const { return LogEntries(DailyLog()); }
   std::string Key() const { return DG->DanKljuc.str(); }
-
-  TFormBingo* f_ = nullptr;
 };
 
 // ---- Dan ----
@@ -428,7 +407,7 @@ TEST_F(AcCoreDayTest, GameMenuRunsInReverseOrder) {
   }
 }
 
-class TicketBaseTest : public AcCoreDayTest {
+class TicketBaseChoiceTest : public AcCoreDayTest {
  protected:
   void SetUp() override {
     AcCoreDayTest::SetUp();
@@ -461,7 +440,7 @@ class TicketBaseTest : public AcCoreDayTest {
   static int FirstCell() { return BazaTik->Tiket[1].Num[0]; }
 };
 
-TEST_F(TicketBaseTest, ChoiceLoadsTheBaseAndStartsTheSalesWhereItStopped) {
+TEST_F(TicketBaseChoiceTest, ChoiceLoadsTheBaseAndStartsTheSalesWhereItStopped) {
   Run("acOpcije_BazaTk_TkB_1");
   EXPECT_EQ(DG->TkB, 1);
   EXPECT_EQ(FirstCell(), 11);
@@ -477,7 +456,7 @@ TEST_F(TicketBaseTest, ChoiceLoadsTheBaseAndStartsTheSalesWhereItStopped) {
   EXPECT_TRUE(f_->ActionList().Action("acOpcije_BazaTk_TkB_1")->isChecked());
 }
 
-TEST_F(TicketBaseTest, TheBaseInMemoryIsNotReadAgainButBackFromAnotherIs) {
+TEST_F(TicketBaseChoiceTest, TheBaseInMemoryIsNotReadAgainButBackFromAnotherIs) {
   WriteBase(0, 7);  // changed on disk: what is in memory is still the old base 0
   Run("acOpcije_BazaTk_TkB_0");
   EXPECT_EQ(FirstCell(), 1);
@@ -489,7 +468,7 @@ TEST_F(TicketBaseTest, TheBaseInMemoryIsNotReadAgainButBackFromAnotherIs) {
   EXPECT_EQ(FirstCell(), 7);
 }
 
-TEST_F(TicketBaseTest, AFileThatCannotBeLoadedFallsBackToThePreviousRoundsBase) {
+TEST_F(TicketBaseChoiceTest, AFileThatCannotBeLoadedFallsBackToThePreviousRoundsBase) {
   Run("acOpcije_BazaTk_TkB_2");
   ASSERT_EQ(FirstCell(), 21);
   Run("acOpcije_BazaTk_TkB_3");
@@ -500,7 +479,7 @@ TEST_F(TicketBaseTest, AFileThatCannotBeLoadedFallsBackToThePreviousRoundsBase) 
 
 // Before the first ball, the base already in play is chosen again: its runs, sales and money stay,
 // also through the recalculation of the next tick; so does a choice that falls back to it.
-TEST_F(TicketBaseTest, TheBaseInPlayChosenAgainKeepsTheRuns) {
+TEST_F(TicketBaseChoiceTest, TheBaseInPlayChosenAgainKeepsTheRuns) {
   TPROBlok& p = DG->KoloTek.ProBlok;
   p.Poc[0] = 1;
   p.End[0] = 1201;
@@ -520,7 +499,7 @@ TEST_F(TicketBaseTest, TheBaseInPlayChosenAgainKeepsTheRuns) {
 
 // DAN Open loads the ticket base of the day it opens when another base is in memory, and the
 // day's sold runs, so a check finds the day's own tickets.
-TEST_F(TicketBaseTest, OpenedDayBringsItsOwnTicketBase) {
+TEST_F(TicketBaseChoiceTest, OpenedDayBringsItsOwnTicketBase) {
   const TDG mine = *DG;
   DG->TkB = 1;
   DG->KoloLast.TkB = 1;
@@ -546,7 +525,7 @@ TEST_F(TicketBaseTest, OpenedDayBringsItsOwnTicketBase) {
   EXPECT_EQ(FirstCell(), 11);
 }
 
-TEST_F(TicketBaseTest, AfterTheFirstBallTheSalesBlockStays) {
+TEST_F(TicketBaseChoiceTest, AfterTheFirstBallTheSalesBlockStays) {
   DG->BrLop = 1;
   Run("acOpcije_BazaTk_TkB_1");
   EXPECT_EQ(DG->TkB, 1);

@@ -20,46 +20,32 @@
 #include "link/protocol_file.h"
 #include "platform/file_io.h"
 #include "ui/form_bingo.h"
-#include "ui_fixture.h"
+#include "refresh_fixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using Input = plat::ScriptedBoxes::InputAnswer;
 
-class AcCoreOptTest : public uitest::UiTest {
+class AcCoreOptTest : public uitest::CommandTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    f_ = &Form();
-    DG->ImaPromene = 0;
-    boxes_.Clear();
+    CommandTest::SetUp();
     seen_ = Lines().size();
   }
+  // The command, then the check marks brought up to date.
   void Run(const char* action) {
-    QAction* a = f_->ActionList().Action(action);
-    ASSERT_NE(a, nullptr) << action;
-    a->trigger();
+    CommandTest::Run(action);
     f_->ActionListUpdate();
   }
-  bool Checked(const char* action) const { return f_->ActionList().Action(action)->isChecked(); }
   // The daily log's line texts after their "hh:nn:ss> " time.
-  Strings Lines() const {
-    Strings out;
-    std::istringstream in(DailyLog());
-    for (std::string l; std::getline(in, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      out.push_back(l.size() > 10 ? l.substr(10) : std::string());
-    }
-    return out;
-  }
+  Strings Lines() const { return testsupport::LogTexts(DailyLog()); }
   Strings NewLines() {
     const Strings all = Lines();
     Strings r(all.begin() + static_cast<std::ptrdiff_t>(seen_), all.end());
     seen_ = all.size();
     return r;
   }
-  TFormBingo* f_ = nullptr;
   std::size_t seen_ = 0;
 };
 

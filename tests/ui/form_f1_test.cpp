@@ -63,16 +63,7 @@ class FormF1Test : public uitest::UiTest {
   static QLineEdit* E(const TFormF1& f, const char* name) { return f.C<QLineEdit>(name); }
   static std::string T(const TFormF1& f, const char* name) { return plat::FromQt(E(f, name)->text()); }
 
-  static void Type(QWidget* w, const std::string& keys) {
-    for (char ch : keys) {
-      int key = QChar(ch).toUpper().unicode();
-      if (ch == '\r') key = Qt::Key_Return;
-      if (ch == '\b') key = Qt::Key_Backspace;
-      if (ch == 27) key = Qt::Key_Escape;
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch == '\r' ? QString() : QString(QChar(ch)));
-      QApplication::sendEvent(w, &press);
-    }
-  }
+  static void Type(QWidget* w, const std::string& keys) { uitest::TypeKeys(w, keys); }
 };
 
 TEST_F(FormF1Test, CreationShowsTheGameTypeAndCouplesItsLine) {

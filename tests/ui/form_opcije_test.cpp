@@ -310,7 +310,7 @@ TEST_F(FormOpcijeTest, SellerNamesTakeEveryKeyFiveCharacters) {
 }
 
 // Esc in a field or "&NE" drops everything typed in any of the four.
-TEST_F(FormOpcijeTest, EscAndNeDropEverything) {
+TEST_F(FormOpcijeTest, EscAndNeDropEveryOptionDialogsChanges) {
   const struct {
     std::function<std::unique_ptr<TDataDialog>()> make;
     const char* field;

@@ -42,14 +42,7 @@ class FormPklTest : public uitest::UiTest {
   static std::string T(const TFormPKL& f, const char* name) { return plat::FromQt(E(f, name)->text()); }
 
   // Keys as typed into w, through the form's key handling: '\r' Enter, '\b' Backspace, 27 Esc.
-  static void Type(QWidget* w, const std::string& keys) {
-    for (char ch : keys) {
-      const int key = ch == '\r' ? int(Qt::Key_Return) : ch == '\b' ? int(Qt::Key_Backspace) : ch == 27 ? int(Qt::Key_Escape) : ch;
-      const QString text = ch == '\r' || ch == 27 ? QString() : QString(QChar(ch));
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-      QApplication::sendEvent(w, &press);
-    }
-  }
+  static void Type(QWidget* w, const std::string& keys) { uitest::TypeKeys(w, keys); }
 };
 
 TEST_F(FormPklTest, LayoutAndTheRoundsGifts) {

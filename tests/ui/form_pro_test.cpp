@@ -51,14 +51,7 @@ class FormProTest : public uitest::UiTest {
   static std::string T(const TFormPRO& f, const std::string& name) { return plat::FromQt(E(f, name)->text()); }
 
   // Keys as typed into w, through the form's key handling.
-  static void Type(QWidget* w, const std::string& keys) {
-    for (char ch : keys) {
-      const int key = ch == '\r' ? int(Qt::Key_Return) : ch == '\b' ? int(Qt::Key_Backspace) : ch == 27 ? int(Qt::Key_Escape) : ch;
-      const QString text = ch == '\r' || ch == 27 ? QString() : QString(QChar(ch));
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-      QApplication::sendEvent(w, &press);
-    }
-  }
+  static void Type(QWidget* w, const std::string& keys) { uitest::TypeKeys(w, keys); }
 
   // Replaces the text of field name by the keys typed into it.
   static void Retype(TFormPRO& f, const std::string& name, const std::string& keys) {

@@ -356,7 +356,7 @@ TEST_F(FormSetTest, AutEmptiedCellStopsTheStoreWithTheLowerRowsStored) {
   EXPECT_EQ(DayDiff(*DG, want), "");
 }
 
-TEST_F(FormSetTest, EscAndNeDropEverything) {
+TEST_F(FormSetTest, EscAndNeDropEveryRulesDialogsChanges) {
   const std::function<std::unique_ptr<TFormSetRules>()> makers[] = {
       [] { return std::make_unique<TFormSetSUP>(); }, [] { return std::make_unique<TFormSetJP>(); },
       [] { return std::make_unique<TFormSetFND>(); }, [] { return std::make_unique<TFormSetMxL>(); },

@@ -1,6 +1,7 @@
 // The window created, the refresh flag cleared so that a tick does not recalculate over a day state
 // written by hand, and the texts and colours of the window's components by name.
 #pragma once
+#include <QAction>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "day/day_globals.h"
 #include "draw/draw_globals.h"
 #include "platform/qt/qt_text.h"
+#include "ui/action_list.h"
 #include "ui/form_bingo.h"
 #include "ui_fixture.h"
 
@@ -43,6 +45,23 @@ class RefreshTest : public UiTest {
   bool Shown(const char* name) const { return !f_->C(name)->isHidden(); }
 
   TFormBingo* f_ = nullptr;
+};
+
+// The menu commands run as a click or their shortcut runs them, on the window as RefreshTest leaves it
+// and with no box shown yet.
+class CommandTest : public RefreshTest {
+ protected:
+  void SetUp() override {
+    RefreshTest::SetUp();
+    boxes_.Clear();
+  }
+  // The action's execute handler.
+  void Run(const char* action) {
+    QAction* a = f_->ActionList().Action(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+  }
+  bool Checked(const char* action) const { return f_->ActionList().Action(action)->isChecked(); }
 };
 
 }  // namespace uitest
