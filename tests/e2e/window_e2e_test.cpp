@@ -11,17 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "app/config_record.h"
 #include "day/day_record.h"
 #include "draw/board_ball_list.h"
 #include "draw/ticket_maker.h"
+#include "support/wait.h"
 #include "support/x_session.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using testsupport::WaitFor;
 
 constexpr const char* cMainTitle = "^Tivarro System 2018$";
 
@@ -58,47 +60,101 @@ class WindowE2E : public ::testing::Test {
     if (!root_.empty() && !getenv("TIVARRO_E2E_KEEP")) fs::remove_all(root_, ec);
   }
 
+  // xdotool's standard output (one window id a line where it names windows).
   std::string Xdo(std::vector<std::string> args) {
     std::string out;
     args.insert(args.begin(), "xdotool");
     args.insert(args.begin(), {"timeout", "20"});
     e2e::Run(args, &out);
-    return out.substr(0, out.find('\n'));
+    return out;
   }
-  // Waits for a visible window whose title matches, gives it the keyboard; its id.
+  static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+  // The ids of the visible windows whose title matches, now.
+  std::string Windows(const char* title) { return Xdo({"search", "--onlyvisible", "--name", title}); }
+  bool Visible(const char* title) { return !Windows(title).empty(); }
+  bool Shown(const std::string& id, const char* title) {
+    const std::string ids = "\n" + Windows(title);
+    return ids.find("\n" + id + "\n") != std::string::npos;
+  }
+  bool HasFocus(const std::string& id) { return FirstLine(Xdo({"getwindowfocus", "-f"})) == id; }
+  // Waits for a visible window whose title matches and gives it the keyboard, until the X server
+  // has the input focus there: keys sent before would reach another window, or one a dialog
+  // blocks, and be lost. Its id, "" when none came up.
   std::string Focus(const char* title) {
-    const std::string id = Xdo({"search", "--sync", "--onlyvisible", "--name", title});
-    if (!id.empty()) Xdo({"windowfocus", "--sync", id});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return id;
+    std::string id;
+    const bool focused = WaitFor([&] {
+      id = FirstLine(Windows(title));
+      if (id.empty()) return false;
+      if (HasFocus(id)) return true;
+      Xdo({"windowfocus", id});
+      return HasFocus(id);
+    });
+    return focused ? id : "";
   }
-  void Keys(std::initializer_list<const char*> keys) {
-    for (const char* k : keys) {
-      Xdo({"key", "--clearmodifiers", k});
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  // Waits until the window is gone.
+  bool Gone(const std::string& id, const char* title) {
+    return WaitFor([&] { return !Shown(id, title); });
+  }
+  // The keys, in order, to the window that has the focus.
+  void Keys(const std::vector<std::string>& keys) {
+    std::vector<std::string> args{"key", "--clearmodifiers", "--delay", "40"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    Xdo(args);
+  }
+  // key to the box until the box is gone (a key it got before it could take it is lost); false
+  // when no such box came up or it stayed.
+  bool Answer(const char* title, const char* key = "Return") {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const std::string id = Focus(title);
+      if (id.empty()) return false;
+      Keys({key});
+      if (Gone(id, title)) return true;
     }
+    return false;
   }
+  // keys to the window titled from, until a window titled to has the keyboard; its id, "" when
+  // none came up. A retry (when none came) first sends undo, to close what a lost key left open.
+  std::string Open(const char* from, const std::vector<std::string>& keys, const char* to,
+                   const std::vector<std::string>& undo = {}) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (attempt > 0 && !undo.empty()) Keys(undo);
+      if (Focus(from).empty()) break;
+      Keys(keys);
+      if (WaitFor([&] { return Visible(to); })) return Focus(to);
+    }
+    return "";
+  }
+  // The ball's text into the ball field, then Enter.
+  void TypeBall(const std::string& text, bool clearFirst = false) {
+    ASSERT_FALSE(Focus(cMainTitle).empty()) << "the main window did not take the keyboard";
+    std::vector<std::string> keys;
+    if (clearFirst) keys.assign(3, "BackSpace");  // the field holds three characters at most
+    for (char ch : text) keys.push_back(ch == '-' ? "minus" : std::string(1, ch));
+    keys.push_back("Return");
+    Keys(keys);
+  }
+  // A ball the program takes: typed until Kugle.dat shows it, since a taken ball is written at once.
   void Ball(const std::string& text) {
-    Focus(cMainTitle);
-    for (char ch : text) Keys({ch == '-' ? "minus" : std::string(1, ch).c_str()});
-    Keys({"Return"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const fs::path kug = bingo_ / "Arh/CfgW/Kugle.dat";
+    const std::string before = ReadAll(kug);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      TypeBall(text, attempt > 0);
+      if (WaitFor([&] { return ReadAll(kug) != before; })) return;
+    }
+    FAIL() << "ball " << text << " never reached Kugle.dat";
   }
   // F9, then yes (the focused button) to every drum question until the program ends; its exit code.
   int Close(pid_t pid) {
-    Focus(cMainTitle);
-    Keys({"F9"});
     int rc = -1;
-    for (int i = 0; i < 40; ++i) {
-      if (e2e::Ended(pid, rc)) return rc;
-      const std::string box = Xdo({"search", "--onlyvisible", "--name", "^Bingo$"});
-      if (!box.empty()) {
-        Xdo({"windowfocus", "--sync", box});
-        Keys({"Return"});
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    bool ended = false;
+    auto end = [&] { return ended || (ended = e2e::Ended(pid, rc)); };
+    for (int attempt = 0; attempt < 3 && !end(); ++attempt) {
+      if (Focus(cMainTitle).empty()) break;
+      Keys({"F9"});
+      // Each question answered as it comes; F9 again only when none came and the program runs on.
+      while (WaitFor([&] { return end() || Visible("^Bingo$"); }) && !end()) Answer("^Bingo$");
     }
-    return e2e::WaitEnd(pid, 10);
+    return end() ? rc : e2e::WaitEnd(pid, 10);
   }
   pid_t StartProgram() {
     const pid_t pid = e2e::Start({"./tivarro"}, bingo_.string());
@@ -118,8 +174,6 @@ class WindowE2E : public ::testing::Test {
     const std::string f = ReadAll(bingo_ / "Arh/Net/Frame.dat");
     return f.size() == 480 ? static_cast<unsigned char>(f[5 * 48 + 2]) : -1;
   }
-  // Whether a visible window's title matches, now.
-  bool Visible(const char* title) { return !Xdo({"search", "--onlyvisible", "--name", title}).empty(); }
   std::string DailyLog() const {
     std::string log;
     for (const auto& e : fs::directory_iterator(bingo_ / "Arh/Log"))
@@ -173,9 +227,8 @@ TEST_F(WindowE2E, BallsTypedIntoASoldRoundReachTheFiles) {
   Ball("7");
   Ball("12");
   Ball("-7");
-  Ball("95");
-  ASSERT_FALSE(Focus("^Pogresan unos!$").empty()) << "no box for the refused ball";
-  Keys({"Return"});
+  TypeBall("95");
+  ASSERT_TRUE(Answer("^Pogresan unos!$")) << "no box for the refused ball";
   ASSERT_EQ(Close(run), 0);
 
   const std::string kug = ReadAll(bingo_ / "Arh/CfgW/Kugle.dat");
@@ -231,8 +284,7 @@ TEST_F(WindowE2E, SessionEndSignalsRunTheShutDownWithoutQuestions) {
     const pid_t pid = StartProgram();
     if (c.ball) Ball(c.ball);
     if (c.closeQuestion) {
-      Keys({"F9"});
-      ASSERT_FALSE(Focus("^Bingo$").empty()) << "no close question";
+      ASSERT_FALSE(Open(cMainTitle, {"F9"}, "^Bingo$").empty()) << "no close question";
     }
     std::error_code ec;
     fs::remove(ini, ec);  // written again by the shut-down
@@ -256,31 +308,23 @@ TEST_F(WindowE2E, F2OnAWinningTicketShowsTheTicketWindowUntilItClosesItself) {
   const pid_t run = StartProgram();
   EXPECT_FALSE(Visible("^PROVERA TIKETA")) << "the ticket window of the start stays hidden";
   for (int i = 0; i < 5; ++i) Ball(std::to_string(tk.Num[i]));
-  EXPECT_EQ(DrumSwitches() & 4, 0) << "the graphic-check flag of the start is down again";
+  EXPECT_TRUE(WaitFor([&] { return (DrumSwitches() & 4) == 0; }))
+      << "the graphic-check flag of the start is down again";
 
-  Keys({"F2"});
-  ASSERT_FALSE(Focus("^Provera Tiketa$").empty()) << "no ticket box";
-  Keys({"ctrl+a", "BackSpace", "1", "Return"});
-  ASSERT_FALSE(Focus("^PROVERA TIKETA : 1$").empty()) << "no ticket window";
-  // It closes by itself after its 15 ticks of 200 ms.
-  bool closed = false, flagged = false;
-  for (int i = 0; i < 40 && !closed; ++i) {
+  ASSERT_FALSE(Open(cMainTitle, {"F2"}, "^Provera Tiketa$").empty()) << "no ticket box";
+  ASSERT_FALSE(Open("^Provera Tiketa$", {"ctrl+a", "BackSpace", "1", "Return"}, "^PROVERA TIKETA : 1$").empty())
+      << "no ticket window";
+  // It closes by itself after its 15 ticks of 200 ms; its first ticks raise the flag, which every
+  // serial tick writes to Frame.dat.
+  bool flagged = false;
+  EXPECT_TRUE(WaitFor([&] {
     flagged = flagged || (DrumSwitches() & 4) != 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    closed = !Visible("^PROVERA TIKETA");
-  }
-  EXPECT_TRUE(closed) << "the ticket window stayed";
+    return !Visible("^PROVERA TIKETA");
+  })) << "the ticket window stayed";
   EXPECT_TRUE(flagged) << "the drum frame of Frame.dat never carried the graphic-check flag";
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-  EXPECT_EQ(DrumSwitches() & 4, 0) << "the flag drops with the window";
-  ASSERT_FALSE(Focus("^Bingo$").empty()) << "no DRUGI TIKET ? box";
-  // No (the focused button), again until the box is gone: a key the box got too early is lost.
-  for (int i = 0; i < 10 && Visible("^Bingo$"); ++i) {
-    Focus("^Bingo$");
-    Keys({"Return"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  }
-  ASSERT_FALSE(Visible("^Bingo$"));
+  EXPECT_TRUE(WaitFor([&] { return (DrumSwitches() & 4) == 0; })) << "the flag drops with the window";
+  // No, the focused button.
+  ASSERT_TRUE(Answer("^Bingo$")) << "no DRUGI TIKET ? box, or it stayed";
   ASSERT_EQ(Close(run), 0);
 
   const std::string log = DailyLog();
@@ -297,13 +341,21 @@ TEST_F(WindowE2E, ConfirmedJockerEditSurvivesF9AndARestart) {
   const TDG start = ReadDay();
 
   const pid_t run = StartProgram();
-  // Opcije, its second submenu (the first is Baza Tiketa), then "&JOCKER..." by its letter.
-  Keys({"alt+j", "Down", "Right", "j"});
-  ASSERT_FALSE(Focus("^JOCKER$").empty()) << "no jocker dialog";
-  // The first field is the first jocker's ball; Enter moves on to its fund and its permission.
-  Keys({"ctrl+a", "3", "3", "Return", "ctrl+a", "4", "3", "2", "1", "Return", "space", "alt+d"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(Visible("^JOCKER$")) << "the dialog stayed open";
+  bool closed = false;
+  // A dialog that stays open is cancelled (it stores nothing then) and the edit made again.
+  for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+    // Opcije, its second submenu (the first is Baza Tiketa), then "&JOCKER..." by its letter; a
+    // menu that a lost key left open is closed before the next try.
+    const std::string dialog = Open(cMainTitle, {"alt+j", "Down", "Right", "j"}, "^JOCKER$", {"Escape", "Escape", "Escape"});
+    ASSERT_FALSE(dialog.empty()) << "no jocker dialog";
+    // The first field is the first jocker's ball; Enter moves on to its fund and its permission.
+    Keys({"ctrl+a", "3", "3", "Return", "ctrl+a", "4", "3", "2", "1", "Return", "space", "alt+d"});
+    closed = Gone(dialog, "^JOCKER$");
+    if (!closed) {
+      ASSERT_TRUE(Answer("^JOCKER$", "Escape")) << "the dialog does not close";
+    }
+  }
+  EXPECT_TRUE(closed) << "the dialog stayed open";
   ASSERT_EQ(Close(run), 0);
 
   TDG dg = ReadDay();

@@ -79,7 +79,10 @@ bool OnPath(const char* program) { return Run({"sh", "-c", std::string("command 
 XServer::XServer() {
   int fds[2];
   if (pipe(fds) != 0) return;
-  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+  // -noreset: without it the server resets whenever its last client leaves, and a program started
+  // in that moment cannot connect.
+  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                "-noreset"},
                "", -1);
   close(fds[1]);
   std::string num;
