@@ -1,12 +1,10 @@
 // The frame file Frame.dat for the consoles and the frame-copy batch.
 #include "link/frame_file.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "link/frame_packets.h"
@@ -14,6 +12,7 @@
 #include "platform/file_io.h"
 #include "link_fixture.h"
 #include "support/fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -73,18 +72,23 @@ TEST_F(FrameFileTest, MissingFolderIsLoggedAndNothingElseHappens) {
 TEST_F(FrameFileTest, BatchRunsOnlyWhileTheSwitchIsOn) {
   fs::create_directories(root_ + "/C/ZR/Bingo/Arh/Bat");
   const std::string marker = root_ + "/batch-ran";
+  const std::string release = root_ + "/release";
   {
+    // Notes its run, then waits until the test lets it end (or its root goes): a run that was
+    // started is still going when the test looks, however slow the machine.
     std::ofstream bat(root_ + "/C/ZR/Bingo/Arh/Bat/FrameCopy.bat");
-    bat << "touch '" << marker << "'\n";
+    bat << "touch '" << marker << "'\n"
+        << "while [ ! -e '" << release << "' ] && [ -d '" << root_ << "' ]; do sleep 0.01; done\n";
   }
   FrameToFile_Save();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(fs::exists(marker));
+  EXPECT_FALSE(FrameCopy_Run.Running());
 
   BubTepor.Batch = 1;
   FrameToFile_Save();
-  for (int i = 0; i < 100 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_TRUE(fs::exists(marker));
+  EXPECT_TRUE(FrameCopy_Run.Running());
+  EXPECT_TRUE(testsupport::WaitFor([&] { return fs::exists(marker); }));
+  std::ofstream(release).put('\n');
+  EXPECT_TRUE(testsupport::WaitFor([] { return !FrameCopy_Run.Running(); }));
 }
 
 TEST_F(FrameFileTest, MissingBatchIsIgnored) {

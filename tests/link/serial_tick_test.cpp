@@ -1,11 +1,9 @@
 // The window's part of the serial tick: the consoles' flag files and the drum-type switches.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "app/config_record.h"
 #include "app/file_names.h"
@@ -16,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/win_path.h"
 #include "serial_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -113,11 +112,8 @@ Strs HostLines(const std::string& host) {
   return lines;
 }
 
-// Waits (on the clock, for a process of its own) until done() or five seconds have passed.
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return done();
-}
+// Waits for what a process of its own does.
+using testsupport::WaitFor;
 
 TEST_F(SerialTickTest, SlowFrameCopyBatchIsStartedAgainOnlyWhenItsRunHasEnded) {
   fs::create_directories(Host("C:\\ZR\\Bingo\\Arh") + "/Bat");
@@ -130,16 +126,16 @@ TEST_F(SerialTickTest, SlowFrameCopyBatchIsStartedAgainOnlyWhenItsRunHasEnded) {
   auto runs = [&] { return HostLines(started).size(); };
   CFG.BATCH = 1;
   for (int i = 0; i < 50; ++i) Tick();  // 20 s of ticks at the default interval
-  ASSERT_TRUE(WaitUntil([&] { return runs() >= 1; }));
+  ASSERT_TRUE(WaitFor([&] { return runs() >= 1; }));
   EXPECT_TRUE(FrameCopy_Run.Running());
   for (int i = 0; i < 50; ++i) Tick();
   EXPECT_EQ(runs(), 1u);
 
   std::ofstream(release).put('\n');
-  ASSERT_TRUE(WaitUntil([] { return !FrameCopy_Run.Running(); }));  // ended and reaped
+  ASSERT_TRUE(WaitFor([] { return !FrameCopy_Run.Running(); }));  // ended and reaped
   Tick();
-  EXPECT_TRUE(WaitUntil([&] { return runs() == 2; }));
-  EXPECT_TRUE(WaitUntil([] { return !FrameCopy_Run.Running(); }));
+  EXPECT_TRUE(WaitFor([&] { return runs() == 2; }));
+  EXPECT_TRUE(WaitFor([] { return !FrameCopy_Run.Running(); }));
   EXPECT_EQ(runs(), 2u);
 }
 

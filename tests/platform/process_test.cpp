@@ -4,14 +4,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "platform/file_io.h"
 #include "support/fixture.h"
+#include "support/wait.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +23,9 @@ class ProcessTest : public testsupport::TivarroTest {
     MakeInstallFolders();
     // Writes its arguments, one a line, to the file named by the first.
     script_ = root_ + "/C/ZR/Bingo/args.sh";
-    std::ofstream(script_) << "#!/bin/sh\nout=\"$1\"; shift\nfor a in \"$@\"; do echo \"$a\"; done > \"$out\"\n";
+    // Written aside and renamed into place: a reader never sees it half written.
+    std::ofstream(script_) << "#!/bin/sh\nout=\"$1\"; shift\nfor a in \"$@\"; do echo \"$a\"; done > \"$out.part\"\n"
+                           << "mv \"$out.part\" \"$out\"\n";
     fs::permissions(script_, fs::perms::owner_all);
     out_ = root_ + "/C/ZR/Bingo/out.txt";
   }
@@ -33,10 +34,9 @@ class ProcessTest : public testsupport::TivarroTest {
     unsetenv("TIVARRO_POWEROFF");
     TivarroTest::TearDown();
   }
-  // The file's text once it is there (programs not waited for write it a little later).
+  // The file's text once it is there (programs not waited for write it a little later, whole).
   std::string OutText() const {
-    for (int i = 0; i < 500 && !fs::exists(out_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    testsupport::WaitFor([&] { return fs::exists(out_); });
     std::ifstream in(out_);
     std::stringstream s;
     s << in.rdbuf();
@@ -67,7 +67,8 @@ TEST_F(ProcessTest, WindowsPathArgumentsAreMappedAndNothingGoesThroughAShell) {
 }
 
 TEST_F(ProcessTest, BatchFileRunsUnderShellEvenWhenNotExecutable) {
-  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\FrameCopy.bat", "echo copied > \"" + out_ + "\"\n"));
+  ASSERT_TRUE(plat::WriteText("C:\\ZR\\Bingo\\FrameCopy.bat",
+                              "echo copied > \"" + out_ + ".part\"\nmv \"" + out_ + ".part\" \"" + out_ + "\"\n"));
   EXPECT_TRUE(plat::RunProgram({"C:\\ZR\\Bingo\\framecopy.BAT"}, false));
   EXPECT_EQ(OutText(), "copied\n");
 }
@@ -84,12 +85,7 @@ TEST_F(ProcessTest, NoZombiesLeftBehind) {
     }
     return n;
   };
-  int left = zombies();
-  for (int i = 0; i < 200 && left > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    left = zombies();
-  }
-  EXPECT_EQ(left, 0);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return zombies() == 0; })) << zombies() << " zombies";
 }
 
 TEST_F(ProcessTest, ViewerAndPowerOffCommandsFromTheEnvironment) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "support/wait.h"
+
 namespace testsupport {
 
 // Runs a reader with a FIFO in place of its file. A reader that opened or read the FIFO would wait
@@ -21,7 +23,7 @@ class FifoGuard {
   explicit FifoGuard(std::string host) : host_(std::move(host)) {
     signal(SIGPIPE, SIG_IGN);
     guard_ = std::thread([this] {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      const auto until = std::chrono::steady_clock::now() + kPatience;
       while (!done_ && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       while (!done_) {

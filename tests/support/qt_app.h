@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/wait.h"
+
 namespace testsupport {
 
 inline QApplication& QtApp() {
@@ -16,8 +18,9 @@ inline QApplication& QtApp() {
   return *app;
 }
 
-// Runs the event loop until done() holds or ms pass; true when it held.
-inline bool RunUntil(const std::function<bool()>& done, int ms = 5000) {
+// Runs the event loop until done() holds or ms pass; true when it held. The limit only bounds a
+// failure, so it is generous by default.
+inline bool RunUntil(const std::function<bool()>& done, int ms = static_cast<int>(kPatience.count())) {
   QElapsedTimer t;
   t.start();
   while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);

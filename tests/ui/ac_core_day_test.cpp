@@ -17,7 +17,6 @@
 #include <memory>
 #include <fstream>
 #include <sstream>
-#include <thread>
 #include <vector>
 #include <utility>
 #include <string>
@@ -41,6 +40,7 @@
 #include "draw/sold_runs.h"
 #include "draw/ticket_base.h"
 #include "support/ticket_check_fixture.h"
+#include "support/wait.h"
 #include "link/link_globals.h"
 #include "platform/file_faults.h"
 #include "platform/win_path.h"
@@ -213,20 +213,23 @@ class ReportTest : public AcCoreDayTest {
     AcCoreDayTest::SetUp();
     viewed_ = root_ + "/viewed.txt";
     const std::string script = root_ + "/viewer.sh";
-    std::ofstream(script) << "#!/bin/sh\necho \"$1\" > " << viewed_ << "\n";
+    // Written aside and renamed into place: a reader never sees it half written.
+    std::ofstream(script) << "#!/bin/sh\necho \"$1\" > " << viewed_ << ".part && mv " << viewed_ << ".part " << viewed_
+                          << "\n";
     fs::permissions(script, fs::perms::owner_all);
     setenv("TIVARRO_VIEWER", script.c_str(), 1);
     DGSave_All();
   }
   // What the viewer was given; empty when it did not run within a while.
   std::string Viewed(std::chrono::milliseconds wait) const {
-    for (auto end = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < end;) {
-      std::ifstream in(viewed_);
-      std::string line;
-      if (std::getline(in, line) && !line.empty()) return line;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return {};
+    std::string line;
+    testsupport::WaitFor(
+        [&] {
+          std::ifstream in(viewed_);
+          return std::getline(in, line) && !line.empty();
+        },
+        wait);
+    return line;
   }
   std::string viewed_;
 };
@@ -235,7 +238,7 @@ TEST_F(ReportTest, WrittenAndOpenedInTheViewer) {
   Run("acDan_DGReport");
   EXPECT_EQ(Boxes(), (Strings{"Report?", "Izvestaj je napravljen"}));
   EXPECT_TRUE(plat::FileExists(File_Report));
-  EXPECT_EQ(Viewed(std::chrono::seconds(5)), plat::HostPath(File_Report));
+  EXPECT_EQ(Viewed(testsupport::kPatience), plat::HostPath(File_Report));
   const Strings log = Log();
   const auto at = std::find(log.begin(), log.end(), "Report");
   ASSERT_NE(at, log.end());

@@ -16,6 +16,7 @@
 #include "app/config_record.h"
 #include "day/day_globals.h"
 #include "number_fields.h"
+#include "support/qt_app.h"
 #include "ui/form_chk_tk.h"
 #include "ui/form_bingo.h"
 #include "ui/form_f1.h"
@@ -70,7 +71,7 @@ TEST_F(DialogKeysTest, EveryDialogFieldTakesDigitsOnly) {
 TEST_F(DialogKeysTest, AFieldEnteredWithoutTheMouseIsSelectedWhole) {
   const auto activate = [](QWidget& w) {
     w.activateWindow();
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(testsupport::RunUntil([&] { return w.isActiveWindow(); }));
   };
   std::vector<TDialogCase> dialogs(std::begin(cDialogs), std::end(cDialogs));
   dialogs.push_back({"FormOpcijePrdvc", [] { return std::unique_ptr<QWidget>(new TFormOpcijePrdvc()); }});
@@ -114,7 +115,7 @@ TEST_F(DialogKeysTest, TypingIntoTheFieldADialogOpensInReplacesIt) {
   TFormOpcijeJCK f;
   f.show();
   f.activateWindow();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_TRUE(testsupport::RunUntil([&] { return f.isActiveWindow(); }));
   auto* e = qobject_cast<QLineEdit*>(f.focusWidget());
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->objectName().toStdString(), "Label_1_2");

@@ -18,6 +18,7 @@
 #include "draw/ranking_list.h"
 #include "refresh_fixture.h"
 #include "support/play_state.h"
+#include "ticket_window.h"
 #include "ui/ac_core_day.h"
 
 namespace {
@@ -154,6 +155,7 @@ TEST_F(FormChkTKTest, ListsAreBounded) {
 
 TEST_F(FormChkTKTest, PickingATicketChecksIt) {
   BingoWinners();
+  const auto shown = uitest::TicketWindowsRunOut();
   TFormChkTK f;
   f.show();
   auto* right = f.C<QListWidget>("CheckListBox2");

@@ -164,7 +164,7 @@ TEST_F(FormTKTest, TheDrumFlagIsUpForTheFirstTicksAndTheWindowClosesItself) {
     CFG.G.Wait_Blink = c.wait;
     std::vector<int> flags, frame;
     bool visibleBefore = false;
-    uitest::OnTicketWindow([&](TFormTK& tk) {
+    const auto driver = uitest::OnTicketWindow([&](TFormTK& tk) {
       visibleBefore = tk.isVisible();
       while (tk.isVisible() && flags.size() < 100) {
         tk.TimerTkProveraTimer();
@@ -186,7 +186,7 @@ TEST_F(FormTKTest, TheDrumFlagIsUpForTheFirstTicksAndTheWindowClosesItself) {
 TEST_F(FormTKTest, CtrlAAndEnterHoldTheWindowTwoTicksLonger) {
   int total = 0;
   std::vector<int> after;
-  uitest::OnTicketWindow([&](TFormTK& tk) {
+  const auto driver = uitest::OnTicketWindow([&](TFormTK& tk) {
     tk.ActionGrafDrzi()->trigger();  // at tick 0: nothing to take back
     after.push_back(tk.Tick());
     tk.TimerTkProveraTimer();
@@ -211,7 +211,7 @@ TEST_F(FormTKTest, KeysEscClosesDigitsPassOthersShowTheirCode) {
     std::vector<std::string> boxes;
     bool openAfterKeys = false;
   } seen;
-  uitest::OnTicketWindow([&](TFormTK& tk) {
+  const auto driver = uitest::OnTicketWindow([&](TFormTK& tk) {
     for (auto [key, text] : std::initializer_list<std::pair<int, QString>>{
              {Qt::Key_5, "5"}, {Qt::Key_Backspace, "\b"}, {Qt::Key_F5, ""}, {Qt::Key_Shift, ""}})
       Key(tk, key, text);
@@ -236,7 +236,7 @@ TEST_F(FormTKTest, ItsEndClearsThePendingFlagAndAnEarlyCloseLowersTheDrumFlag) {
   for (bool early : {true, false}) {
     nComPort_Timer.bAltPending = 1;
     int flagAtEsc = -1;
-    uitest::OnTicketWindow([&](TFormTK& tk) {
+    const auto driver = uitest::OnTicketWindow([&](TFormTK& tk) {
       if (early) {
         for (int i = 0; i < 2; ++i) tk.TimerTkProveraTimer();
         tk.ActionGrafDrzi()->trigger();  // back to tick 0, the flag still up
@@ -277,12 +277,11 @@ TEST_F(FormTKTest, uGrafTKRefusesATicketNotSoldUnlessTheChecksShowThePreviousRou
     DG->ImaPromene = 0;
     boxes_.Clear();
     std::string title;
-    uitest::OnTicketWindow([&](TFormTK& tk) {
+    const auto driver = uitest::OnTicketWindow([&](TFormTK& tk) {
       title = plat::FromQt(tk.windowTitle());
       uitest::TickToTheEnd(tk);
     });
     uGraf_TK();
-    QApplication::processEvents();  // a driver left waiting gives up before the next case
     EXPECT_EQ(title, c.window ? "PROVERA TIKETA : " + std::to_string(c.tk) : "") << c.tk << " " << int(c.sold);
     if (c.box) {
       ASSERT_EQ(boxes_.shown.size(), 1u) << c.tk;

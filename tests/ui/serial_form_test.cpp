@@ -183,7 +183,8 @@ TEST_F(SerialFormTest, WithoutAPortTheFrameFileIsStillWritten) {
   const std::string frame = Host(cFrameFile_Path);
   std::filesystem::remove(frame);
   Form();
-  ASSERT_TRUE(RunUntil([] { return nComPort_Timer.nTick >= 3; }));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(QMetaObject::invokeMethod(form_->ComPort_Timer1(), "timeout"));
+  EXPECT_EQ(nComPort_Timer.nTick, 3);
   EXPECT_TRUE(std::filesystem::exists(frame));
   EXPECT_EQ(std::filesystem::file_size(frame), sizeof Frames);
   EXPECT_FALSE(form_->ComPort1().IsOpen());

@@ -77,7 +77,7 @@ TEST_F(TicketCheckWindowTest, F2OnALineShowsTheTicketAndTheFlagUntilTheWindowClo
       std::string title, head, c11, c14, c19, c21, c39;
       std::vector<int> flags, frame;
     } seen;
-    uitest::OnTicketWindow([&](TFormTK& tk) {
+    const auto driver = uitest::OnTicketWindow([&](TFormTK& tk) {
       seen.title = plat::FromQt(tk.windowTitle());
       seen.head = Look(tk, "TiketNo");
       seen.c11 = Look(tk, "TiketBtn11");

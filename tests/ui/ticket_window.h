@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "draw/draw_globals.h"
@@ -26,14 +27,20 @@ inline TFormTK* ShownTicketWindow() {
   return nullptr;
 }
 
-// Runs act on the ticket window once it is shown; the window is then left to the caller's act.
-inline void OnTicketWindow(std::function<void(TFormTK&)> act, int tries = 500) {
-  QTimer::singleShot(tries == 500 ? 0 : 1, [act, tries] {
-    if (TFormTK* tk = ShownTicketWindow())
+// Runs act on the ticket window once it is shown, from inside its modal loop; the window is then
+// left to act. The driver lives as long as what it returns: one that saw no window never acts on
+// a window of a later case or test.
+[[nodiscard]] inline std::unique_ptr<QTimer> OnTicketWindow(std::function<void(TFormTK&)> act) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer* t = poll.get();
+  QObject::connect(t, &QTimer::timeout, [t, act] {
+    if (TFormTK* tk = ShownTicketWindow()) {
+      t->stop();
       act(*tk);
-    else if (tries > 0)
-      OnTicketWindow(act, tries - 1);
+    }
   });
+  t->start(1);
+  return poll;
 }
 
 // Ticks until the window closes itself; the ticks it took.
@@ -44,6 +51,17 @@ inline int TickToTheEnd(TFormTK& tk, int most = 1000) {
     ++n;
   }
   return n;
+}
+
+// While what it returns lives, every ticket window shown is ticked to its end, as its own timer
+// would do it, without the clock.
+[[nodiscard]] inline std::unique_ptr<QTimer> TicketWindowsRunOut() {
+  auto poll = std::make_unique<QTimer>();
+  QObject::connect(poll.get(), &QTimer::timeout, [] {
+    if (TFormTK* tk = ShownTicketWindow()) TickToTheEnd(*tk);
+  });
+  poll->start(1);
+  return poll;
 }
 
 // Text, background and text colour of a label of the window, as "text|RRGGBB|RRGGBB".

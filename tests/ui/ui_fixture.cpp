@@ -92,6 +92,22 @@ std::string WithModal(const std::function<void()>& open, const std::function<voi
   return seen;
 }
 
+namespace {
+class TimerTickFilter : public QObject {
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::Timer) return false;
+    auto* t = qobject_cast<QTimer*>(obj);
+    if (!t) return false;
+    const QString name = t->objectName();
+    return name == "MainTimer" || name == "ComPort_Timer1" || name == "TimerTkProvera";
+  }
+};
+}  // namespace
+
+TimerHold::TimerHold() : filter_(std::make_unique<TimerTickFilter>()) { qApp->installEventFilter(filter_.get()); }
+TimerHold::~TimerHold() { qApp->removeEventFilter(filter_.get()); }
+
 TApplication& App() {
   static int argc = 1;
   static char name[] = "tivarro";
@@ -105,6 +121,7 @@ void UiTest::SetUp() {
   TivarroTest::SetUp();
   MakeInstallFolders();
   ResetUiGlobals();
+  hold_ = std::make_unique<TimerHold>();
   plat::SetSoundPlayer([this](const std::string& path, std::uint32_t flags) {
     played_.push_back({path, flags});
     return true;
@@ -113,6 +130,7 @@ void UiTest::SetUp() {
 
 void UiTest::TearDown() {
   form_.reset();
+  hold_.reset();
   plat::SetSoundPlayer({});
   ResetUiGlobals();
   TivarroTest::TearDown();

@@ -9,6 +9,7 @@
 
 #include "support/fixture.h"
 
+class QObject;
 class QWidget;
 class TApplication;
 class TFormBingo;
@@ -35,10 +36,27 @@ std::string DayDiff(const TDG& got, const TDG& want);
 // object name, or "" when none came up.
 std::string WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act);
 
+// While it lives, the ticks of the window's own timers (the main and serial timers, the ticket
+// window's) are held back: they stay active, but only a test makes them tick, by their timeout
+// signal or their tick routines, so no tick falls into a test by the clock, however slow the
+// machine. Installed by every window test.
+class TimerHold {
+ public:
+  TimerHold();
+  ~TimerHold();
+  TimerHold(const TimerHold&) = delete;
+  TimerHold& operator=(const TimerHold&) = delete;
+
+ private:
+  std::unique_ptr<QObject> filter_;
+};
+
 class UiTest : public testsupport::TivarroTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // For the tests of what the timers do on their own: from now on they tick by the clock.
+  void LetTimersRun() { hold_.reset(); }
   // Creates the main window (its creation runs the program's start on the temporary root).
   TFormBingo& Form();
   // Destroys it (the stop sequence).
@@ -49,6 +67,9 @@ class UiTest : public testsupport::TivarroTest {
 
   std::unique_ptr<TFormBingo> form_;
   std::vector<TPlayed> played_;  // every call of the platform sound function, in order
+
+ private:
+  std::unique_ptr<TimerHold> hold_;
 };
 
 }  // namespace uitest

@@ -4,16 +4,15 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 
 #include "app/app_globals.h"
 #include "app/file_names.h"
 #include "platform/file_io.h"
+#include "support/wait.h"
 #include "voice/voice_globals.h"
 #include "voice_fixture.h"
 
@@ -32,17 +31,19 @@ class SoundPlay : public voicetest::VoiceTest {
   // A stand-in program at host path: writes its arguments, one a line, to host + ".args".
   static void RecordingProgram(const std::string& host) {
     std::filesystem::create_directories(std::filesystem::path(host).parent_path());
-    std::ofstream(host) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n";
+    // Written aside and renamed into place: a reader never sees it half written (mv by its path:
+    // a test may run it on a search path of its own).
+    std::ofstream(host) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.part\"\n/bin/mv \"$0.part\" \"$0.args\"\n";
     ASSERT_EQ(chmod(host.c_str(), 0755), 0);
   }
   // What it was started with (it runs without being waited for).
   static std::string Args(const std::string& host) {
     std::string text;
-    for (int i = 0; i < 300 && text.empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testsupport::WaitFor([&] {
       std::ifstream in(host + ".args");
       text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+      return !text.empty();
+    });
     return text;
   }
   // The replay of one main-timer tick.
