@@ -24,6 +24,7 @@
 #include "ui/form_chk_tk.h"
 #include "ui/form_pkl.h"
 #include "ui/pro_check_store.h"
+#include "ui/save_warning.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ void AcCore_Dan_DGSaveFDD() { DG_SaveA(); }
 bool OpenOldDayFile(const std::string& chosen) {
   const std::string key = DayKeyOf(chosen);
   if (key.empty()) return false;
+  // A day in memory that could not be saved is not given up for another: it is saved first, and
+  // while that still fails the operator is told and the day stays.
+  if (!DaySave_FailedPath.empty() && !DG_SaveDay()) {
+    MsgBox_ErrorDlg(SaveWarningText());
+    return false;
+  }
   // A day that does not load keeps its own key: saving it under the chosen one would overwrite a
   // day file that is not the day in memory.
   const std::string previous = sDayKey;

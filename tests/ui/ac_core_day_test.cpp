@@ -183,6 +183,34 @@ TEST_F(AcCoreDayTest, OldDayFileLoadsByItsNameAndAFailureKeepsTheDay) {
   EXPECT_EQ(sDayKey, "261201b0");
 }
 
+// A day that cannot be saved is not given up for an old one: DAN Open saves it first, and while
+// that fails it says so and keeps the day; once the disk takes it again the day is saved, then the
+// old one opened.
+TEST_F(AcCoreDayTest, OldDayFileWaitsUntilTheDayInMemoryIsSaved) {
+  const TDG mine = *DG;
+  DG->Kolo = 37;
+  DG_Write(Files_Join(cFold_Dg, "261201B0.DG"));
+  *DG = mine;
+  const std::string key = sDayKey;
+  testsupport::DiskFull("/Arh/Dg/");
+  DG->KoloTek.Kat[Kat_PRO] = 18;
+  ASSERT_FALSE(DG_SaveDay());
+  boxes_.Clear();
+  EXPECT_FALSE(OpenOldDayFile("261201B0.DG"));
+  EXPECT_EQ(sDayKey, key);
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 18);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].substr(0, 18), "DAN NIJE SNIMLJEN!");
+
+  plat::ResetFileFaults();
+  EXPECT_TRUE(OpenOldDayFile("261201B0.DG"));
+  EXPECT_EQ(DG->Kolo, 37);
+  EXPECT_TRUE(DaySave_FailedPath.empty());
+  sDayKey = key;
+  ASSERT_TRUE(DG_LoadDay());
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 18);  // saved before the old day came in
+}
+
 TEST_F(AcCoreDayTest, OldDayFileThroughTheWindowsFileDialog) {
   const std::uint8_t kolo = DG->Kolo;
   DG->Kolo = 12;
