@@ -69,8 +69,14 @@ class WindowE2E : public ::testing::Test {
     return out;
   }
   static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-  // The ids of the visible windows whose title matches, now.
-  std::string Windows(const char* title) { return Xdo({"search", "--onlyvisible", "--name", title}); }
+  // The ids of the visible windows whose title matches, now. A search that finds none is made
+  // again: xdotool ends on an X error (BadWindow) when some window vanishes while it looks at it,
+  // and then names none though the window searched for is there.
+  std::string Windows(const char* title) {
+    std::string ids;
+    for (int attempt = 0; attempt < 2 && ids.empty(); ++attempt) ids = Xdo({"search", "--onlyvisible", "--name", title});
+    return ids;
+  }
   bool Visible(const char* title) { return !Windows(title).empty(); }
   bool Shown(const std::string& id, const char* title) {
     const std::string ids = "\n" + Windows(title);
@@ -314,14 +320,11 @@ TEST_F(WindowE2E, F2OnAWinningTicketShowsTheTicketWindowUntilItClosesItself) {
   ASSERT_FALSE(Open(cMainTitle, {"F2"}, "^Provera Tiketa$").empty()) << "no ticket box";
   ASSERT_FALSE(Open("^Provera Tiketa$", {"ctrl+a", "BackSpace", "1", "Return"}, "^PROVERA TIKETA : 1$").empty())
       << "no ticket window";
-  // It closes by itself after its 15 ticks of 200 ms; its first ticks raise the flag, which every
-  // serial tick writes to Frame.dat.
-  bool flagged = false;
-  EXPECT_TRUE(WaitFor([&] {
-    flagged = flagged || (DrumSwitches() & 4) != 0;
-    return !Visible("^PROVERA TIKETA");
-  })) << "the ticket window stayed";
-  EXPECT_TRUE(flagged) << "the drum frame of Frame.dat never carried the graphic-check flag";
+  // Its first ticks raise the flag, which every serial tick writes to Frame.dat; it closes by
+  // itself after its 15 ticks of 200 ms.
+  EXPECT_TRUE(WaitFor([&] { return (DrumSwitches() & 4) != 0; }))
+      << "the drum frame of Frame.dat never carried the graphic-check flag";
+  EXPECT_TRUE(WaitFor([&] { return !Visible("^PROVERA TIKETA"); })) << "the ticket window stayed";
   EXPECT_TRUE(WaitFor([&] { return (DrumSwitches() & 4) == 0; })) << "the flag drops with the window";
   // No, the focused button.
   ASSERT_TRUE(Answer("^Bingo$")) << "no DRUGI TIKET ? box, or it stayed";
