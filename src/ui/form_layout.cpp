@@ -327,7 +327,7 @@ void TFormBingo::BuildLayout() {
   auto* last = Text(c, "Label_KugLast", QString(), 220, 604, 40, 24, Qt::AlignCenter);
   QFont lf = last->font();
   lf.setBold(true);
-  lf.setPointSize(14);
+  lf.setPixelSize(PixelsOfPoints(14));
   last->setFont(lf);
 
   frameFND_ = new TFormFrameFND(c);

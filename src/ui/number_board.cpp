@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "draw/board_ball_list.h"
+#include "ui/tivarro_application.h"
 #include "ui/ui_globals.h"
 #include "voice/voice_globals.h"
 
@@ -50,7 +51,7 @@ TCifarskaBtn* CifBtn(int k) { return InRange(k) ? CifButtons[k] : nullptr; }
 void uTableCIF_Ini(QWidget* panel, std::function<void(int)> onClick) {
   panel->resize(10 * kCellW + 2 * kMargin + kOverlap, 9 * kCellH + 2 * kMargin + kOverlap);
   QFont font = panel->font();
-  font.setPointSize(10);
+  font.setPixelSize(PixelsOfPoints(10));
   font.setBold(true);
   for (int r = 0; r <= 8; ++r) {
     for (int c = 1; c <= 10; ++c) {

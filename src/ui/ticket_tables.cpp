@@ -9,6 +9,7 @@
 #include "draw/ranking_list.h"
 #include "platform/qt/qt_text.h"
 #include "platform/system_colors.h"
+#include "ui/tivarro_application.h"
 #include "ui/ui_globals.h"
 #include "voice/voice_globals.h"
 
@@ -62,7 +63,7 @@ QString TicketCellText(const TTkCell& c) {
 
 TTicketTable::TTicketTable(QWidget* panel, const TTicketLayout& layout) : QObject(panel), layout_(layout) {
   QFont font = panel->font();
-  font.setPointSize(layout.fontPoints);
+  font.setPixelSize(PixelsOfPoints(layout.fontPoints));
   font.setBold(true);
   const QString pre = layout.small ? "TK3_" : "Tiket";
   for (int k = 1; k <= layout.tickets; ++k) {

@@ -8,6 +8,10 @@
 inline constexpr const char* cApp_FontFamily = "DejaVu Sans Condensed";
 inline constexpr int cApp_FontPixels = 10;
 
+// The pixels of a size the windows give in points, at the 96 dpi their geometry was drawn for, so
+// that the text does not outgrow its cells on a denser screen (a point-sized font would grow).
+constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
+
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);

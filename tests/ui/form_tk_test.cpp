@@ -74,12 +74,12 @@ TEST_F(FormTKTest, TheTicketFullScreenOnTopWithTheDrawsColours) {
   auto* head = f.C<QLabel>("TiketNo");
   ASSERT_NE(head, nullptr);
   EXPECT_EQ(head->geometry(), QRect(21, 31, 954, 127));
-  EXPECT_EQ(head->font().pointSize(), 60);
+  EXPECT_EQ(head->font().pixelSize(), PixelsOfPoints(60));
   EXPECT_TRUE(head->font().bold());
   EXPECT_EQ(Look(f, "TiketNo"), "TIKET:    7|C0C0C0|000000");
   EXPECT_EQ(f.C("TiketBtn11")->geometry(), QRect(21, 185, 108, 133));
   EXPECT_EQ(f.C("TiketBtn39")->geometry(), QRect(21 + 106 * 8, 131 * 3 + 54, 108, 133));
-  EXPECT_EQ(f.C<QLabel>("TiketBtn25")->font().pointSize(), 60);
+  EXPECT_EQ(f.C<QLabel>("TiketBtn25")->font().pixelSize(), PixelsOfPoints(60));
   EXPECT_EQ(f.C<QLabel>("TiketBtn25")->alignment(), Qt::AlignCenter);
 
   // Row 1 full: its numbers and its stars hit; row 2 only 36; row 3 nothing.

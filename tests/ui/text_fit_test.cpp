@@ -454,8 +454,10 @@ TEST_F(TextFitTest, EveryDialogsFieldsFit) {
 }
 
 // A text is never set smaller than the font's second condensed step (a size derived from a point
-// size that the pixel-sized font does not have would come out at a few pixels).
-TEST_F(TextFitTest, NoTextIsSmallerThanTheCondensedSteps) {
+// size that the pixel-sized font does not have would come out at a few pixels). And every font is
+// sized in pixels: a point-sized one grows on a screen above 96 dpi while its cell does not (the
+// number board, the ticket views and the last ball were so).
+TEST_F(TextFitTest, EveryTextIsPixelSizedAndNoneSmallerThanTheCondensedSteps) {
   std::vector<QWidget*> all = {&Form()};
   std::vector<std::unique_ptr<QWidget>> windows;
   for (const TDialogFits& d : cDialogs) windows.push_back(d.make());
@@ -464,9 +466,10 @@ TEST_F(TextFitTest, NoTextIsSmallerThanTheCondensedSteps) {
   for (const auto& w : windows) all.push_back(w.get());
   for (QWidget* top : all)
     for (const QWidget* w : top->findChildren<QWidget*>()) {
+      const std::string name = top->objectName().toStdString() + " " + w->objectName().toStdString();
+      EXPECT_GT(w->font().pixelSize(), 0) << name << ": " << w->font().pointSize() << " pt";
       if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QLineEdit*>(w)) continue;
-      EXPECT_GE(QFontInfo(w->font()).pixelSize(), cApp_FontPixels - 2)
-          << top->objectName().toStdString() << " " << w->objectName().toStdString();
+      EXPECT_GE(QFontInfo(w->font()).pixelSize(), cApp_FontPixels - 2) << name;
     }
 }
 

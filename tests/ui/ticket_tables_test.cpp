@@ -24,6 +24,7 @@
 #include "support/play_state.h"
 #include "ui/ball_field.h"
 #include "ui/ticket_tables.h"
+#include "ui/tivarro_application.h"
 #include "ui/ui_globals.h"
 #include "voice/voice_globals.h"
 
@@ -157,7 +158,7 @@ TEST_F(SmallTicketsTest, HeadersAndCellsStandAtTheirPlaces) {
     ASSERT_NE(h, nullptr) << k;
     EXPECT_EQ(h->parentWidget(), panel);
     EXPECT_EQ(h->geometry(), QRect(10, 88 * (k - 1) + k, 270, 19)) << k;
-    EXPECT_EQ(h->font().pointSize(), 11);
+    EXPECT_EQ(h->font().pixelSize(), PixelsOfPoints(11));
     EXPECT_TRUE(h->font().bold());
     for (int r = 1; r <= 3; ++r)
       for (int c = 1; c <= 9; ++c) {
@@ -165,7 +166,7 @@ TEST_F(SmallTicketsTest, HeadersAndCellsStandAtTheirPlaces) {
         auto* b = f_->C<QLabel>(n.c_str());
         ASSERT_NE(b, nullptr) << n;
         EXPECT_EQ(b->geometry(), QRect(10 + 30 * (c - 1), 22 * (4 * (k - 1) + r) + k - 3, 31, 23)) << n;
-        EXPECT_EQ(b->font().pointSize(), 11);
+        EXPECT_EQ(b->font().pixelSize(), PixelsOfPoints(11));
       }
   }
 }
