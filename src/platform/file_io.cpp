@@ -134,6 +134,13 @@ bool IsLink(std::string_view winPath) {
   return lstat(HostPath(winPath).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool IsReadOnlyFile(std::string_view winPath) {
+  const std::string host = HostPath(winPath);
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & S_IWUSR) == 0 || access(host.c_str(), W_OK) != 0;
+}
+
 std::int64_t FileSize(std::string_view winPath) {
   struct stat st;
   if (!StatOf(winPath, st) || !S_ISREG(st.st_mode)) return -1;

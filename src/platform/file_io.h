@@ -13,6 +13,9 @@ bool FileExists(std::string_view winPath);    // a plain file
 bool FolderExists(std::string_view winPath);
 bool IsLink(std::string_view winPath);        // a symbolic link stands at the name itself
 std::int64_t FileSize(std::string_view winPath);  // -1 when there is no such file
+// A plain file stands at the name itself and may not be written: it has no write permission for
+// its owner (the read-only attribute, which binds root too) or this process may not write it.
+bool IsReadOnlyFile(std::string_view winPath);
 
 // Makes one folder level; the parent must exist. True when the folder exists afterwards.
 bool MakeFolder(std::string_view winPath);

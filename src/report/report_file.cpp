@@ -12,6 +12,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 void Rep_OpenFile(TRepFile& file) {
   file.path = File_Report;
   file.pending.clear();
+  // A read-only report is not replaced: opening it for writing fails.
+  if (plat::IsReadOnlyFile(file.path)) throw EInOutError("I/O error: " + file.path);
 }
 
 void Rep_CloseFile(TRepFile& file) {

@@ -17,7 +17,7 @@ struct TRepFile {
   std::string pending;
 };
 
-// Binds file to File_Report with no lines yet.
+// Binds file to File_Report with no lines yet; throws EInOutError when the report there is read-only.
 void Rep_OpenFile(TRepFile& file);
 // Replaces the file with the lines; throws EInOutError when it cannot be written.
 void Rep_CloseFile(TRepFile& file);

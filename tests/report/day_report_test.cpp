@@ -103,6 +103,36 @@ TEST_F(DayReport, ReportThatCannotBeWrittenIsAnInputOutputError) {
   EXPECT_FALSE(std::filesystem::exists(ReportHost()));
 }
 
+// A read-only report, whatever user the program runs as, is an input/output error and keeps its
+// bytes; a writable one, also one this user may write without owning, is replaced.
+TEST_F(DayReport, ReadOnlyReportIsAnInputOutputErrorAndStaysAsItWas) {
+  using fs_perms = std::filesystem::perms;
+  struct Case {
+    fs_perms mode;
+    bool readOnly;
+  } const cases[] = {
+      {fs_perms::owner_read | fs_perms::group_read | fs_perms::others_read, true},
+      {fs_perms::owner_read, true},
+      {fs_perms::owner_read | fs_perms::group_write | fs_perms::others_write, true},
+      {fs_perms::owner_read | fs_perms::owner_write, false},
+  };
+  DG_SaveDay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    std::filesystem::remove(ReportHost());
+    ASSERT_TRUE(plat::WriteText(File_Report, "earlier\r\n"));
+    std::filesystem::permissions(ReportHost(), c.mode);
+    if (c.readOnly) {
+      EXPECT_THROW(Rep_LoadDGAndReport(), EInOutError);
+      EXPECT_EQ(ReportBytes(), "earlier\r\n");
+    } else {
+      EXPECT_TRUE(Rep_LoadDGAndReport());
+      EXPECT_NE(ReportBytes(), "earlier\r\n");
+    }
+    std::filesystem::permissions(ReportHost(), fs_perms::owner_read | fs_perms::owner_write);
+  }
+}
+
 // A kill or a full disk while the report is written leaves the earlier report or the new one
 // whole.
 TEST_F(DayReport, AFaultWhileWritingLeavesTheEarlierReportOrTheNewOne) {
