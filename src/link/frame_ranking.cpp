@@ -40,14 +40,15 @@ void WriteLevels(int n, const TRlLayout& lay, bool view5) {
 
   int written = 0;
   for (int j = 1;; ++j) {
-    std::int64_t l = level + j;
-    std::int64_t c = test ? TestAmount() : RL_CountMissing(static_cast<int>(l)) % lay.m;
-    if (test) l = c;
+    const std::int64_t l = level + j;
+    const std::int64_t c = test ? TestAmount() : RL_CountMissing(static_cast<int>(l)) % lay.m;
     if (c > 0) {
       ++written;
       const int pos = lay.Group(written);
+      // The board test shows the level built from its pattern; the search itself goes on by level.
+      const std::int64_t shown = test ? c : l;
       Protokl_PutBCD(n, pos, lay.p, c % lay.m, kPadBlank);
-      Protokl_PutBCD(n, pos + lay.p, 1, l % 100, view5 ? kPadCount : kPadBlank);
+      Protokl_PutBCD(n, pos + lay.p, 1, shown % 100, view5 ? kPadCount : kPadBlank);
       if (!view5 && l > 5 && (lin || l > 15)) Protokl_PutBCD(n, pos + lay.p, 1, 0, kPadBlank);
     }
     if (l > 15 || written == 2) break;

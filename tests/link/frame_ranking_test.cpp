@@ -302,5 +302,19 @@ TEST_F(RankingFrameTest, BoardTestPatternOfTheRankingFrame) {
   EXPECT_EQ(Build(8, 5), Sum(f));
 }
 
+// A ball field of 0 (a restart, a preset) in the board test: every pattern is 0, so no further
+// level is found and the search ends at level 15 as it does outside the test.
+TEST_F(RankingFrameTest, BoardTestWithAnEmptyBallField) {
+  BingoPhase();
+  bInfoTblTest = 1;
+  DG->Kug = 0;
+  Bytes f{0xE5};
+  for (int i = 0; i < 6; ++i) f.insert(f.end(), {0xBB, 0xA0, 0xA0});  // 0 with pad 11: one zero digit
+  f.insert(f.end(), {A, A, 0xA0,  // 20-22: count 0 (blank), level 0
+                     A, A, A, A, A, A,  // 23-28: no next level
+                     0x11, 0x12, 0x13, 0x14});
+  EXPECT_EQ(Build(8, 5), Sum(f));
+}
+
 }  // namespace
 }  // namespace frametest
