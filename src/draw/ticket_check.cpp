@@ -66,8 +66,11 @@ void LineEndsGame() {
 void RecordWinners(std::uint16_t n) {
   TDG& d = *DG;
   BazaTik->TK = n;
-  d.bLin = (d.bLin != 0 || KUG_TkChkLin(n)) ? 1 : 0;
-  d.bLn2 = (d.bLn2 != 0 || KUG_TkChkLn2(n)) ? 1 : 0;
+  // Every check runs, also once its phase is won: a further winner at the same ball is recorded.
+  const bool lin = KUG_TkChkLin(n);
+  d.bLin = (d.bLin != 0 || lin) ? 1 : 0;
+  const bool ln2 = KUG_TkChkLn2(n);
+  d.bLn2 = (d.bLn2 != 0 || ln2) ? 1 : 0;
   const bool bin = KUG_TkChkBin(n);
   d.bBin = (d.bBin != 0 || bin) ? 1 : 0;
   d.bChkBin = bin ? 1 : 0;

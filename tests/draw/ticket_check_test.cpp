@@ -107,6 +107,30 @@ TEST_F(ManualCheck, AnotherTicketWhileTheOperatorSaysYes) {
   EXPECT_EQ(shows_, 2);
 }
 
+// Two players hold a line (and two lines) at the same ball: both are recorded, although the first
+// check has already won the phase; a winner after a further ball is not counted.
+TEST_F(ManualCheck, FurtherWinnersAtTheSameBallAreRecorded) {
+  Tk(4, 1);
+  Tk(5, 1);
+  Balls(1, 10);
+  boxes_.inputs = {{true, "1"}, {true, "4"}};
+  boxes_.answers = {kIdYes, kIdNo};
+  uGameChk_Check(false, 1, true);
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{1, 4}));
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Ln2), (std::vector<int>{1, 4}));
+  EXPECT_EQ(DG->KoloTek.DobLop[Faza_Lin], 10);
+  EXPECT_EQ(DG->KoloTek.DobLop[Faza_Ln2], 10);
+  EXPECT_EQ(LogOf("TIKET").back(), "TIKET -     4 110");
+  Balls(16, 16);
+  boxes_.Clear();
+  boxes_.inputs = {{true, "5"}};
+  boxes_.answers = {kIdNo};
+  uGameChk_Check(false, 5, true);
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{1, 4}));
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Ln2), (std::vector<int>{1, 4}));
+  EXPECT_EQ(DG->KoloTek.Dob[Faza_Lin].Chk[3], 5);  // kept after the count, ignored
+}
+
 // The winners dialog hands over its ticket without the box; a number outside the base ends the
 // check as cancelled instead of asking forever.
 TEST_F(ManualCheck, WithoutTheBox) {
@@ -177,6 +201,18 @@ TEST_F(AutoCheck, OneLineWinnerCheckedWithoutABox) {
   EXPECT_EQ(shows_, 1);
   EXPECT_EQ(BubTepor.AltG, 1);
   EXPECT_EQ(DG->Kolo, 1);
+}
+
+TEST_F(AutoCheck, EveryLineWinnerOfTheBallIsRecorded) {
+  Tk(5, 1);
+  Sell(10);
+  Balls(1, 5);
+  LinePays();
+  ASSERT_EQ(DG->KoloTek.DobCnt[Faza_Lin].CntAuto, 2);
+  uGameChk_Main(true);
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_EQ(Chk(DG->KoloTek, Faza_Lin), (std::vector<int>{3, 5}));
+  EXPECT_EQ(shows_, 2);
 }
 
 // The automatic lists cover the whole base, so the scan does too; an earlier cancelled box does
