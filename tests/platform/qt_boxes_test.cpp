@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <functional>
@@ -95,6 +97,40 @@ TEST_F(QtBoxesTest, EscapeAnswersAsWindowsDoes) {
     plat::BoxRequest req;
     req.buttons = c.buttons;
     EXPECT_EQ(boxes_.Message(req), c.result);
+  }
+}
+
+// A key as the keyboard gives it: to the focused button first, then up to the box.
+void PressKey(QMessageBox* box, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+}
+
+TEST_F(QtBoxesTest, YesNoBoxIsAnsweredOnlyByItsButtons) {
+  // Escape and the close box do nothing (there is no Cancel); Y and N answer as the buttons do.
+  struct Case {
+    int key;
+    const char* text;
+    int defaultButton;
+    int result;
+  } cases[] = {{Qt::Key_Y, "y", plat::kIdNo, plat::kIdYes}, {Qt::Key_N, "n", plat::kIdYes, plat::kIdNo}};
+  for (const Case& c : cases) {
+    bool openAfterEscapeAndClose = false;
+    WhenShown<QMessageBox>([&openAfterEscapeAndClose, c](QMessageBox* box) {
+      PressKey(box, Qt::Key_Escape);
+      box->close();
+      // A button's click is animated: look once it would have landed.
+      QTimer::singleShot(400, box, [&openAfterEscapeAndClose, c, box] {
+        openAfterEscapeAndClose = box->isVisible();
+        PressKey(box, c.key, QString::fromLatin1(c.text));
+      });
+    });
+    plat::BoxRequest req;
+    req.title = "Bingo";
+    req.buttons = plat::BoxButtons::YesNo;
+    req.defaultButton = c.defaultButton;
+    EXPECT_EQ(boxes_.Message(req), c.result) << c.text;
+    EXPECT_TRUE(openAfterEscapeAndClose) << c.text;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_boxes.h"
 
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "platform/qt/qt_text.h"
@@ -35,13 +37,39 @@ QMessageBox::Icon IconOf(BoxIcon i) {
   return QMessageBox::NoIcon;
 }
 
+// A Yes/No box has no Cancel: Escape and the close box leave it open, as on Windows; only a
+// button (or its letter) answers it.
+class MessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (AnswerOnly() && e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (AnswerOnly() && !clickedButton()) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool AnswerOnly() const { return standardButtons() == (QMessageBox::Yes | QMessageBox::No); }
+};
+
 // Windows line ends shown as lines.
 QString BoxText(const std::string& text) { return ToQt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
 int QtBoxes::Message(const BoxRequest& req) {
-  QMessageBox box(IconOf(req.icon), ToQt(req.title), BoxText(req.text), ButtonsOf(req.buttons));
+  MessageBox box(IconOf(req.icon), ToQt(req.title), BoxText(req.text), ButtonsOf(req.buttons));
   box.setTextFormat(Qt::PlainText);  // a "<" in a file name is text, not markup
   for (const ButtonCode& bc : kButtonCodes)
     if (bc.code == req.defaultButton && (box.standardButtons() & bc.button)) box.setDefaultButton(bc.button);
