@@ -148,6 +148,13 @@ std::int64_t FileSize(std::string_view winPath) {
 }
 
 bool MakeFolder(std::string_view winPath) {
+  // Drive C is always there on the hall PC: its folder below the root (and the root) is made
+  // with the first folder on it. Another drive's folder is only ever the installation's.
+  if (HasDrive(winPath) && UpCase(winPath[0]) == 'C') {
+    const std::string root = RootFolder();
+    mkdir(root.c_str(), 0777);
+    mkdir((root + "/C").c_str(), 0777);
+  }
   GatedMakeFolder(HostPath(winPath), 0777);
   return FolderExists(winPath);
 }

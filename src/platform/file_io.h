@@ -17,7 +17,8 @@ std::int64_t FileSize(std::string_view winPath);  // -1 when there is no such fi
 // its owner (the read-only attribute, which binds root too) or this process may not write it.
 bool IsReadOnlyFile(std::string_view winPath);
 
-// Makes one folder level; the parent must exist. True when the folder exists afterwards.
+// Makes one folder level; the parent must exist (drive C always does). True when the folder
+// exists afterwards.
 bool MakeFolder(std::string_view winPath);
 
 // Whole-file reads of a regular file; false for anything else in its place (a FIFO, a device, a

@@ -55,19 +55,29 @@ TEST_F(FoldersTest, FreshPcMakesAllElevenFolders) {
 }
 
 TEST_F(FoldersTest, MissingBingoFolderStopsTheTree) {
-  fs::create_directories(root_ + "/C/ZR/Wav");
-  fs::create_directories(root_ + "/D/ZR");
-  AppHalt_Folders_Make();
-  EXPECT_TRUE(fs::is_directory(Host(cFold_Windows)));
-  EXPECT_EQ(FoldersMade(), 1u);
-  // The logs fall back to the current folder.
-  EXPECT_EQ(Slurp(cwd_ + "/261219.Txt"),
-            "12:00:00> Ucitava se: AppHalt_Folders_Make...\r\n"
-            "12:00:00> Ne mogu da napravim folder: C:\\ZR\\Bingo\\Arh\r\n"
-            "12:00:00> Ne postoji folder: \r\n"
-            "12:00:00> Ucitan  je: AppHalt_Folders_Make.\r\n");
-  EXPECT_EQ(Slurp(cwd_ + "/LogApp.txt"),
-            "  1219 12:00:00> Ne mogu da napravim folder: C:\\ZR\\Bingo\\Arh  1219 12:00:00> Ne postoji folder: ");
+  // Drive C is always there, even when nothing of the hall lies on it yet.
+  for (bool otherInstallFolders : {true, false}) {
+    fs::remove_all(root_ + "/C");
+    fs::remove_all(root_ + "/D");
+    for (const char* f : {"/261219.Txt", "/LogApp.txt"}) fs::remove(cwd_ + f);
+    if (otherInstallFolders) {
+      fs::create_directories(root_ + "/C/ZR/Wav");
+      fs::create_directories(root_ + "/D/ZR");
+    }
+    AppHalt_Folders_Make();
+    EXPECT_TRUE(fs::is_directory(Host(cFold_Windows))) << otherInstallFolders;
+    EXPECT_EQ(FoldersMade(), 1u) << otherInstallFolders;
+    // The logs fall back to the current folder.
+    EXPECT_EQ(Slurp(cwd_ + "/261219.Txt"),
+              "12:00:00> Ucitava se: AppHalt_Folders_Make...\r\n"
+              "12:00:00> Ne mogu da napravim folder: C:\\ZR\\Bingo\\Arh\r\n"
+              "12:00:00> Ne postoji folder: \r\n"
+              "12:00:00> Ucitan  je: AppHalt_Folders_Make.\r\n")
+        << otherInstallFolders;
+    EXPECT_EQ(Slurp(cwd_ + "/LogApp.txt"),
+              "  1219 12:00:00> Ne mogu da napravim folder: C:\\ZR\\Bingo\\Arh  1219 12:00:00> Ne postoji folder: ")
+        << otherInstallFolders;
+  }
 }
 
 TEST_F(FoldersTest, ProgramNamedCMakesOnlyEight) {
