@@ -2,15 +2,16 @@
 
 #include "platform/int_text.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
 // v right-aligned to width (a longer number keeps all its digits), then its first cut characters.
-std::string PadCut(std::int32_t v, int width, std::size_t cut) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%*d", width, static_cast<int>(v));
-  std::string s(buf);
+std::string PadCut(std::int32_t v, std::int32_t width, std::size_t cut) {
+  std::string s = std::to_string(v);
+  // Blanks beyond the first cut characters are never kept: no wider padding is made.
+  const std::size_t w = width < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(width), s.size() + cut);
+  if (s.size() < w) s.insert(0, w - s.size(), ' ');
   if (s.size() > cut) s.resize(cut);
   return s;
 }
@@ -40,11 +41,7 @@ std::string ByteHL_Str8(std::int32_t v) { return PadCut(v, 8, 10); }
 
 std::string ByteHL_Str2Z(std::int32_t v) { return ZeroFill(ByteHL_Str2(v)); }
 
-std::string ByteHL_StrZ(std::int32_t v, std::int32_t w) {
-  // Wider than any 32-bit number plus sign is never needed: the text is cut to 10 anyway.
-  int width = w < 0 ? 0 : (w > 11 ? 11 : w);
-  return ZeroFill(PadCut(v, width, 10));
-}
+std::string ByteHL_StrZ(std::int32_t v, std::int32_t w) { return ZeroFill(PadCut(v, w, 10)); }
 
 std::string IntToStr0(std::int32_t v) { return v == 0 ? std::string() : std::to_string(v); }
 

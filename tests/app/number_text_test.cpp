@@ -42,6 +42,10 @@ TEST(ByteHL, NumberTexts) {
       {"StrZ 42/6", [] { return ByteHL_StrZ(42, 6); }, "000042"},
       {"StrZ 7/3", [] { return ByteHL_StrZ(7, 3); }, "007"},
       {"StrZ cut to 10", [] { return ByteHL_StrZ(5, 12); }, "000000000 "},
+      {"StrZ two digits cut to 10", [] { return ByteHL_StrZ(42, 12); }, "000000000 "},
+      {"StrZ 42/11", [] { return ByteHL_StrZ(42, 11); }, "0000000004"},
+      {"StrZ very wide", [] { return ByteHL_StrZ(123, 100000); }, "000000000 "},
+      {"StrZ no width", [] { return ByteHL_StrZ(-42, -3); }, "-42"},
       {"IntToStr0 0", [] { return IntToStr0(0); }, ""},
       {"IntToStr0 -3", [] { return IntToStr0(-3); }, "-3"},
   };
