@@ -14,6 +14,27 @@
 
 namespace {
 
+// An environment variable as it was, given back at the scope's end.
+class EnvKept {
+ public:
+  explicit EnvKept(const char* name) : name_(name) {
+    const char* v = std::getenv(name);
+    had_ = v != nullptr;
+    if (had_) value_ = v;
+  }
+  ~EnvKept() {
+    if (had_)
+      setenv(name_, value_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  std::string value_;
+};
+
 // Offscreen there is no X server and no key held: every query answers, and answers "no".
 TEST(QtKeyboardTest, FillsEveryQuery) {
   testsupport::QtApp();
@@ -33,8 +54,7 @@ TEST(QtKeyboardTest, FillsEveryQuery) {
 // are locked and released as the keys do (the lock modifiers, which drive the indicators).
 TEST(QtKeyboardTest, LampsReadTheXIndicators) {
   if (!e2e::OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
-  const char* before = std::getenv("DISPLAY");
-  const std::string oldDisplay = before ? before : "";
+  const EnvKept display("DISPLAY");
   {
     e2e::XServer x;
     ASSERT_TRUE(x.ok());
@@ -61,17 +81,24 @@ TEST(QtKeyboardTest, LampsReadTheXIndicators) {
     XCloseDisplay(d);
   }
   EXPECT_FALSE(plat::XIndicatorOn(nullptr, "Caps Lock"));
-  if (before)
-    setenv("DISPLAY", oldDisplay.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
 }
 
-// Under X (run by hand: xvfb-run with QT_QPA_PLATFORM=xcb) the lamps follow the real lock keys, and either shift answers both.
+// Under X the lamps follow the real lock keys, and either shift answers both. Offscreen (the test
+// runs) the test runs itself again in a child process on a private X server.
 TEST(QtKeyboardTest, LocksFollowTheXIndicators) {
   testsupport::QtApp();
-  if (QGuiApplication::platformName() != "xcb" || std::system("command -v xdotool >/dev/null") != 0)
-    GTEST_SKIP() << "needs X and xdotool";
+  if (!e2e::OnPath("Xvfb") || !e2e::OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (QGuiApplication::platformName() != "xcb") {
+    const EnvKept display("DISPLAY"), platform("QT_QPA_PLATFORM");
+    e2e::XServer x;
+    ASSERT_TRUE(x.ok());
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    std::string out;
+    const int rc = e2e::Run({"/proc/self/exe", "--gtest_filter=QtKeyboardTest.LocksFollowTheXIndicators"}, &out);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    return;
+  }
   plat::InstallQtKeyboard();
   plat::KeyboardState& k = plat::Keyboard();
   struct Lock {
