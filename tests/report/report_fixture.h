@@ -44,15 +44,46 @@ inline std::vector<std::string> Box(const std::string& title) {
           Cp437("╚") + HH(70) + Cp437("╝")};
 }
 
+// The folders of the day file and the report, the built-in file names, and game-type codes GA, GB, ...
+inline void MakeReportFolders() {
+  for (const char* f : {"C:\\ZR\\Bingo\\Arh", "C:\\ZR\\Bingo\\Arh\\Dg", "C:\\ZR\\Bingo\\Arh\\Rep"})
+    ASSERT_TRUE(plat::MakeFolder(f));
+  AppHalt_FileNames_Make();
+  for (int g = 0; g < VI_Cnt; ++g) VI_Names[g].Code = std::string("G") + static_cast<char>('A' + g);
+}
+
+inline std::string ReportFileBytes() {
+  std::ifstream in(plat::HostPath(File_Report), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The report's lines; every line, the last one included, must end with CR LF.
+inline std::vector<std::string> ReportFileLines() {
+  const std::string bytes = ReportFileBytes();
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", from);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "text after the last CR LF: " << bytes.substr(from);
+      break;
+    }
+    const std::string line = bytes.substr(from, end - from);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "bare CR or LF in: " << line;
+    lines.push_back(line);
+    from = end + 2;
+  }
+  return lines;
+}
+
 class ReportTest : public testsupport::TivarroTest {
  protected:
   void SetUp() override {
     TivarroTest::SetUp();
     MakeInstallFolders();
-    for (const char* f : {"C:\\ZR\\Bingo\\Arh", "C:\\ZR\\Bingo\\Arh\\Dg", "C:\\ZR\\Bingo\\Arh\\Rep"})
-      ASSERT_TRUE(plat::MakeFolder(f));
-    AppHalt_FileNames_Make();
-    for (int g = 0; g < VI_Cnt; ++g) VI_Names[g].Code = std::string("G") + static_cast<char>('A' + g);
+    MakeReportFolders();
     sDayKey = "261219B0.DG";
     DG_InitHeader();  // the day key and date, with the record's signature and version
     DG->Grad = "BEOGRAD";
@@ -174,31 +205,8 @@ class ReportTest : public testsupport::TivarroTest {
 
   std::string ReportHost() const { return Host(File_Report); }
 
-  std::string ReportBytes() const {
-    std::ifstream in(ReportHost(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  // The report's lines; every line, the last one included, must end with CR LF.
-  std::vector<std::string> Lines() const {
-    const std::string bytes = ReportBytes();
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-      const std::size_t end = bytes.find("\r\n", from);
-      if (end == std::string::npos) {
-        ADD_FAILURE() << "text after the last CR LF: " << bytes.substr(from);
-        break;
-      }
-      const std::string line = bytes.substr(from, end - from);
-      EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "bare CR or LF in: " << line;
-      lines.push_back(line);
-      from = end + 2;
-    }
-    return lines;
-  }
+  std::string ReportBytes() const { return ReportFileBytes(); }
+  std::vector<std::string> Lines() const { return ReportFileLines(); }
 
   // The lines of the section that opens with the box titled title, count lines from the box on.
   std::vector<std::string> Section(const std::string& title, std::size_t count) const {
