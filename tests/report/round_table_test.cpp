@@ -115,5 +115,46 @@ TEST_F(RoundTable, SevenDigitStakeWidensTheLine) {
   EXPECT_EQ(Section("TABELA KOLA ( HRONOLOSKI )", 9)[8], line);
 }
 
+// The ticket price of a round, in the round table (one digit) and in the round block's bottom edge
+// (two digits), and the seller's money of 12 tickets: a board of five in the tombola mode and for
+// ticket base 2, of six otherwise; a wider price makes the field longer.
+TEST_F(RoundTable, TicketPriceByModeAndBase) {
+  struct Case {
+    std::uint8_t tombola, base;
+    std::int32_t cen;
+    std::uint8_t deli, perBoard;
+    const char* table;
+    const char* edge;
+    const char* money;
+  } const cases[] = {
+      {0, 1, 120, 1, 1, "  2.0", " 2.00", "    24"},
+      {1, 1, 120, 1, 1, "  2.4", " 2.40", "    29"},  // 28.8
+      {0, 2, 120, 1, 1, "  2.4", " 2.40", "    29"},
+      {1, 0, 120, 1, 1, "  2.4", " 2.40", "    29"},
+      {0, 1, 100, 0, 1, " 16.7", "16.67", "   200"},
+      {0, 0, 250, 2, 0, "  2.5", " 2.50", "    30"},
+      {0, 3, 99999, 0, 0, "99999.0", "99999.00", "1199988"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.tombola) << " base " << int(c.base) << " " << c.cen);
+    CFG.BingoTombola = c.tombola;
+    DG->Kolo = 2;
+    TVIParam& a = DG->IgreArh[1];
+    a.Cen = c.cen;
+    a.Deli = c.deli;
+    a.TkTb = c.perBoard;
+    TKolo& k = DG->KoloArh[1];
+    k.TkB = c.base;
+    Seller(k, 0, 1, 1, 13, 0);
+    ASSERT_TRUE(SaveAndReport());
+    const std::string row = Section("TABELA KOLA ( HRONOLOSKI )", 9)[8];
+    EXPECT_EQ(row.substr(18, std::string(c.table).size() + 1), std::string(c.table) + "*") << row;
+    const std::vector<std::string> block = Section("   DETALJNO - PO IGRAMA   ", 8);
+    ASSERT_EQ(block.size(), 8u);
+    EXPECT_NE(block[6].find(HH(2) + c.edge + HH(6)), std::string::npos) << block[6];
+    EXPECT_EQ(block[7].substr(32, std::string(c.money).size()), c.money) << block[7];
+  }
+}
+
 }  // namespace
 }  // namespace reporttest
