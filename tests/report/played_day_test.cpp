@@ -255,5 +255,36 @@ TEST_F(PlayedDayReport, PricesOfOneHundredAndMoreAreInNoPriceLine) {
   EXPECT_EQ(part[7], "SUM:  182    1760");
 }
 
+// A new shift: the report is of the new day file, with the new shift's rounds only, measured
+// against the funds at the shift; the earlier shift's day file stays.
+TEST_F(PlayedDayReport, NewShiftReportsItsOwnRoundsAgainstTheFundsAtTheShift) {
+  Game(0, 100, 4, 20, 45);  // the bonus is not won: its fund goes on
+  Game(3, 60, 0, 20, 38);
+  const std::int32_t bonusAtShift = DG->IgreTek[0].Fnd[Kat_BON];
+  ASSERT_GT(bonusAtShift, 0);
+  DG_SaveDay();
+  sToday = "261219";
+  boxes_.answers.push_back(plat::kIdYes);
+  DG_NoviDan();
+  ASSERT_EQ(DG->DanKljuc.str(), "261219B1.DG");
+  Game(0, 50, 0, 25, 50);
+  Dodat_Compute();
+  DaySum_Compute();
+  DG_SaveDay();
+  ASSERT_TRUE(Rep_LoadDGAndReport());
+  const std::vector<std::string> lines = ReportFileLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "IZVESTAJ ZA DAN : 19.12.26. NIS  DG.sDatum   : 261219  261219B1");
+  const std::vector<std::string> table = After(lines, "TABELA KOLA ( HRONOLOSKI )", 8);
+  ASSERT_EQ(table.size(), 8u);
+  EXPECT_EQ(table[6].substr(0, 6), "  1 GA");
+  EXPECT_EQ(table[7], HH(111));
+  const std::vector<std::string> bonus = After(lines, "FONDOVI BONUSA - PO IGRAMA", 5);
+  ASSERT_EQ(bonus.size(), 5u);
+  EXPECT_EQ(Fields(bonus[4], 4, {6, 3, 7, 7})[3], -bonusAtShift) << bonus[4];
+  EXPECT_EQ(lines[lines.size() - 3], "NIS, 19.12.26.");
+  EXPECT_TRUE(plat::FileExists("C:\\ZR\\Bingo\\Arh\\Dg\\261219B0.DG"));
+}
+
 }  // namespace
 }  // namespace reporttest
