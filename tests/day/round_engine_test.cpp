@@ -547,6 +547,30 @@ TEST_F(J3Round, J3WonWithinItsMaximumBall) {
   EXPECT_EQ(DG->KoloArh[1].Kat[Kat_pJ3], 10);
 }
 
+// The J3 maximum ball is the last count that wins it: a bingo at 45 empties J3 and pays the jocker,
+// one at 46 leaves J3 to grow (2000 + 10) and moves its maximum on to 46.
+TEST_F(J3Round, J3AtItsMaximumBallAndOneBallPast) {
+  struct Case {
+    int bingoBall;
+    std::int32_t jocker, j3Fund, jck0, jck2;
+    int j3Max;
+  };
+  const Case cases[] = {{45, 500, 0, 0, 2060, 45}, {46, 0, 2010, 500, 50, 46}};
+  const TDG day = *DG;
+  const TCFG cfg = CFG;
+  for (const Case& c : cases) {
+    *DG = day;
+    CFG = cfg;
+    Round(g, 1000, 10, c.bingoBall);
+    EXPECT_EQ(DG->Jocker[1], c.jocker) << c.bingoBall;
+    EXPECT_EQ(DG->IgreBak[VI_J3].Fnd[Kat_BON], c.j3Fund) << c.bingoBall;
+    EXPECT_EQ(DG->JckFnd[0], c.jck0) << c.bingoBall;
+    EXPECT_EQ(DG->JckFnd[2], c.jck2) << c.bingoBall;
+    EXPECT_EQ(DG->IgreBak[VI_J3].MxL[Kat_BON], c.j3Max) << c.bingoBall;
+    EXPECT_EQ(DG->JckKolo[1], c.jocker != 0 ? 1 : 0) << c.bingoBall;
+  }
+}
+
 TEST_F(J3Round, J3WonWithoutAJockerFundStillEmptiesTheJackpot) {
   DG->JckFnd[0] = 0;
   Round(g, 1000, 10, 45);
