@@ -289,6 +289,18 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenReachesTheCaller) {
   EXPECT_EQ(Viewed(std::chrono::milliseconds(300)), "");
 }
 
+// A read-only report: the error reaches the caller, the report keeps its bytes, no result box.
+TEST_F(ReportTest, AReadOnlyReportReachesTheCallerUnchanged) {
+  ASSERT_TRUE(plat::WriteText(File_Report, "earlier\r\n"));
+  fs::permissions(plat::HostPath(File_Report), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_THROW(AcCore_Dan_DGReport(), EInOutError);
+  EXPECT_EQ(Boxes(), (Strings{"Report?"}));
+  EXPECT_EQ(Viewed(std::chrono::milliseconds(300)), "");
+  std::string text;
+  EXPECT_TRUE(plat::ReadText(File_Report, text));
+  EXPECT_EQ(text, "earlier\r\n");
+}
+
 // A report while the day cannot be saved: the older day file never replaces the day in memory.
 TEST_F(ReportTest, WhileTheDayCannotBeSavedTheReportKeepsTheDayInMemory) {
   testsupport::DiskFull("/Arh/Dg/");
