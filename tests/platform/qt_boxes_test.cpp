@@ -107,13 +107,17 @@ void PressKey(QMessageBox* box, int key, const QString& text = {}) {
 }
 
 TEST_F(QtBoxesTest, YesNoBoxIsAnsweredOnlyByItsButtons) {
-  // Escape and the close box do nothing (there is no Cancel); Y and N answer as the buttons do.
+  // Escape and the close box do nothing (there is no Cancel); Y and N answer as the buttons do,
+  // Enter as the focused one.
   struct Case {
     int key;
     const char* text;
     int defaultButton;
     int result;
-  } cases[] = {{Qt::Key_Y, "y", plat::kIdNo, plat::kIdYes}, {Qt::Key_N, "n", plat::kIdYes, plat::kIdNo}};
+  } cases[] = {{Qt::Key_Y, "y", plat::kIdNo, plat::kIdYes},
+               {Qt::Key_N, "n", plat::kIdYes, plat::kIdNo},
+               {Qt::Key_Return, "\r", plat::kIdNo, plat::kIdNo},  // Enter presses the focused button
+               {Qt::Key_Return, "\r", plat::kIdYes, plat::kIdYes}};
   for (const Case& c : cases) {
     bool openAfterEscapeAndClose = false;
     WhenShown<QMessageBox>([&openAfterEscapeAndClose, c](QMessageBox* box) {
