@@ -56,8 +56,7 @@ void ComPort_Timer_Defaults() { nComPort_Timer = TComPort_Timer_Rec{}; }
 void ComPort_Timer_Ini_Read() {
   // The defaults drop the pulse requests: a pulse under way ends with its request, or its flag
   // would stay up in every drum frame until the next pulse command.
-  ComPort_Timer_AltI_Cycle();
-  ComPort_Timer_AltS_Cycle();
+  EndDrumPulses();
   ComPort_Timer_Defaults();
   if (Files_Exists(TimerIniPath()))
     ComPort_Timer_Ini_Load();

@@ -59,6 +59,8 @@ struct TComPort_Timer_Rec {
   std::uint8_t pAsync = 0;             // an asynchronous write request is held until its transmit-empty
   std::uint8_t bPortDown = 0;          // the port would not open or was lost; logged once until it opens
   std::uint8_t bAltPending = 0;        // cleared when a ticket window ends; the cycle does not read it
+  std::uint8_t bAltICarried = 0;       // a drum packet went out while the Alt-I pulse was requested
+  std::uint8_t bAltSCarried = 0;       // the same for Alt-S
 };
 
 extern std::uint8_t nProtokol;    // board protocol 0..9

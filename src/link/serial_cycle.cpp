@@ -15,10 +15,13 @@ namespace {
 struct TPulse {
   std::uint8_t TBubTepor::*flag;
   std::int32_t TComPort_Timer_Rec::*request;
+  std::uint8_t TComPort_Timer_Rec::*carried;
   const char* label;
 };
-constexpr TPulse kAltI = {&TBubTepor::AltI, &TComPort_Timer_Rec::nAltI, "BUB ALT-I = "};
-constexpr TPulse kAltS = {&TBubTepor::AltS, &TComPort_Timer_Rec::nAltS, "BUB ALT-S = "};
+constexpr TPulse kAltI = {&TBubTepor::AltI, &TComPort_Timer_Rec::nAltI, &TComPort_Timer_Rec::bAltICarried,
+                          "BUB ALT-I = "};
+constexpr TPulse kAltS = {&TBubTepor::AltS, &TComPort_Timer_Rec::nAltS, &TComPort_Timer_Rec::bAltSCarried,
+                          "BUB ALT-S = "};
 
 void SetPulse(const TPulse& p) {
   BubTepor.*p.flag = 1;
@@ -26,10 +29,20 @@ void SetPulse(const TPulse& p) {
   Log_Cmd(p.label + std::to_string(BubTepor.*p.flag));
 }
 
-void EndPulse(const TPulse& p) {
+void EndPulse(const TPulse& p, bool sentOrNot) {
   if (nComPort_Timer.*p.request != 1) return;
+  if (!sentOrNot && nComPort_Timer.*p.carried == 0) return;
   BubTepor.*p.flag = 0;
   nComPort_Timer.*p.request = 0;
+  nComPort_Timer.*p.carried = 0;
+}
+
+// The drum frame goes out in packet 3, or in packet 1 alone under drum type 2.
+void MarkCarriedPulses() {
+  TComPort_Timer_Rec& c = nComPort_Timer;
+  if (c.nPacket != 3 && BubTepor.Bub2 == 0) return;
+  for (const TPulse* p : {&kAltI, &kAltS})
+    if (c.*p->request == 1) c.*p->carried = 1;
 }
 
 // nPending only grows; it stops at the top instead of wrapping to a negative total, which would
@@ -114,6 +127,7 @@ void ComPort_Timer_Send(plat::SerialPort& port) {
   }
   c.bDone = 0;
   c.bSent = 1;
+  MarkCarriedPulses();
   LogToComLog("SND " + t);
   std::int32_t n;
   if (c.bAsync == 1) {
@@ -148,8 +162,12 @@ void ComPort_Timer_TxEmpty() {
   NextPacket();
 }
 
-void ComPort_Timer_AltI_Cycle() { EndPulse(kAltI); }
-void ComPort_Timer_AltS_Cycle() { EndPulse(kAltS); }
+void ComPort_Timer_AltI_Cycle() { EndPulse(kAltI, false); }
+void ComPort_Timer_AltS_Cycle() { EndPulse(kAltS, false); }
+void EndDrumPulses() {
+  EndPulse(kAltI, true);
+  EndPulse(kAltS, true);
+}
 void RaiseBallPulse() { SetPulse(kAltI); }
 void RaiseSyncPulse() { SetPulse(kAltS); }
 

@@ -23,9 +23,13 @@ void ComPort_Timer_TxEmpty();
 // the reason go to the program's error file once, until the port opens again ("COM Port Back : ").
 void PortLost(plat::SerialPort& port);
 
-// End of a pulse at the end of a packet cycle: flag and request cleared together.
+// End of a pulse at the end of a packet cycle: flag and request cleared together, once a drum
+// packet has gone out with the request (a pulse raised after the cycle's drum packet waits for the
+// next cycle's, so that the drum gets every pulse).
 void ComPort_Timer_AltI_Cycle();
 void ComPort_Timer_AltS_Cycle();
+// Both pulses ended at once, sent or not (a new reading of the cycle's settings).
+void EndDrumPulses();
 // The drum's pulse commands: flag and request set together, "BUB ALT-I = 1" / "BUB ALT-S = 1"
 // to the daily log.
 void RaiseBallPulse();

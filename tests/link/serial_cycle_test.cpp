@@ -174,6 +174,41 @@ TEST_F(SerialCycleTest, ReleasePulseStaysUntilTheCycleEnds) {
   EXPECT_EQ(Texts(DailyLog()), (Strs{"BUB ALT-S = 1", "BUB ALT-I = 1"}));
 }
 
+// A pulse raised after its cycle's drum packet went out, before that packet's confirmation ends
+// the cycle, is not lost: it waits for the next cycle's drum packet and ends with that cycle.
+struct PulseCase {
+  const char* name;
+  std::uint8_t bub2;
+  int packets;  // in a cycle
+};
+class PulseAfterTheDrumPacket : public serialtest::SerialTest, public ::testing::WithParamInterface<PulseCase> {};
+
+TEST_P(PulseAfterTheDrumPacket, GoesOutInTheNextCycle) {
+  const PulseCase& c = GetParam();
+  CFG.BUB2 = c.bub2;
+  TickConfirmed(3);  // the start's synchronisation pulse is over
+  ASSERT_EQ(BubTepor.AltS, 0);
+  TickConfirmed(c.packets - 1);
+  Tick();  // the cycle's drum packet, without the pulse
+  const std::size_t before = port_.written.size();
+  RaiseBallPulse();
+  port_.TxEmpty();  // the cycle ends
+  EXPECT_EQ(BubTepor.AltI, 1);
+  EXPECT_EQ(nComPort_Timer.nAltI, 1);
+  EXPECT_EQ(port_.written[before - 1].bytes[2] & 8, 0);
+  TickConfirmed(c.packets - 1);
+  Tick();
+  ASSERT_EQ(port_.written.size(), before + static_cast<std::size_t>(c.packets));
+  EXPECT_EQ(port_.written.back().bytes[2] & 8, 8) << "the next drum packet carries the release bit";
+  port_.TxEmpty();
+  EXPECT_EQ(BubTepor.AltI, 0);
+  EXPECT_EQ(nComPort_Timer.nAltI, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialCycle, PulseAfterTheDrumPacket,
+                         ::testing::Values(PulseCase{"ThreePackets", 0, 3}, PulseCase{"DrumTypeTwo", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SerialCycleTest, PortThatWillNotOpenSendsNothingAndIsLoggedOnce) {
   port_.opens = false;
   port_.errorText = "No such file or directory";
