@@ -36,6 +36,7 @@
 #include "day/day_files.h"
 #include "day/day_globals.h"
 #include "day/game_names.h"
+#include "day/recalc.h"
 #include "draw/draw_globals.h"
 #include "draw/sold_runs.h"
 #include "draw/ticket_base.h"
@@ -44,6 +45,7 @@
 #include "link/link_globals.h"
 #include "platform/file_faults.h"
 #include "platform/win_path.h"
+#include "ui/ball_entry.h"
 #include "support/failing_disk.h"
 #include "report/report_file.h"
 #include "ui/ac_core.h"
@@ -389,6 +391,10 @@ TEST_F(AcCoreDayTest, NewRoundOnTheNumbersBoardOnlySellsOneTicket) {
   EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 1);
   EXPECT_EQ(DG->IgreTek[6].MxL[Kat_BON], 1);  // another blink system
   EXPECT_EQ(Log().back(), "F1 - Novo Kolo");
+  // The one ticket outlives the recalculation, so the balls can be entered.
+  AppMain_Calc();
+  EXPECT_EQ(DG->KoloTek.Kat[Kat_PRO], 1);
+  EXPECT_EQ(EnterBall("7", 7), TKugResult::Accepted);
 }
 
 TEST_F(AcCoreDayTest, SalesCommandOpensTheSalesDialog) {

@@ -1,6 +1,7 @@
 // Ball entry: the field's key rule, what Enter does with each kind of text, the board's clicks.
 #include "ui/ball_entry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -167,6 +168,31 @@ TEST_F(BallEntryTest, FieldGivesCtrlKeysToTheWindow) {
   QKeyEvent over(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier, "\x16");
   QApplication::sendEvent(Form().KUG_Edit(), &over);
   EXPECT_FALSE(over.isAccepted());
+}
+
+// Away from the ball field the window takes Enter first: it moves on as Tab does and presses no
+// button; in the field Enter is the field's own.
+TEST_F(BallEntryTest, AwayFromTheFieldEnterMovesOnAsTab) {
+  TFormBingo& f = Form();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  auto* dob = f.C<QAbstractButton>("cmdKolo_ChkTkDob");
+  ASSERT_NE(dob, nullptr);
+  dob->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), dob);
+  uitest::TypeKeys(dob, "\t");
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_NE(next, dob);
+  dob->setFocus();
+  const std::string opened = uitest::WithModal([&] { uitest::TypeKeys(dob, "\r"); },
+                                               [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+  EXPECT_EQ(opened, "");  // the winners dialog of the button did not open
+  EXPECT_EQ(QApplication::focusWidget(), next);
+  Sell(18, 0);
+  f.KUG_Edit()->setFocus();
+  uitest::TypeKeys(f.KUG_Edit(), "7\r");
+  EXPECT_EQ(KugW.Cnt, 1);
+  EXPECT_EQ(QApplication::focusWidget(), f.KUG_Edit());
 }
 
 TEST_F(BallEntryTest, SpinControlStepsWithinRange) {
