@@ -232,8 +232,10 @@ const std::vector<TActionSpec>& ActionSpecs() {
       {"acOpcije_PrikazINFOTBL_bInfoSupLIN", cMenuInfoTbl, "INFO SUP &LIN", "", 0, 0, ToggleSuperLineSum, true},
       {"acOpcije_PrikazINFOTBL_bInfoSupBIN", cMenuInfoTbl, "INFO SUP &BIN", "", 0, 0, ToggleSuperBingoSum, true},
       {"acOpcije_PrikazINFOTBL_bInfoJPoba", cMenuInfoTbl, "INFO JP &OBA 39 35", "", 0, 0, ToggleBothSuperBingo, true},
-      {"acOpcije_PrikazINFOTBL_InfoRLT", cMenuInfoTbl, "Prikaz &RL Tiketa", "", 0, 0, AskRankingFromBall},
-      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", cMenuInfoTbl, "Prikaz RL TK One", "Ctrl+W", 0, 0, AskRankingOneTicket},
+      // Checkable as the whole submenu is; no setting sets their marks, so each use flips them.
+      {"acOpcije_PrikazINFOTBL_InfoRLT", cMenuInfoTbl, "Prikaz &RL Tiketa", "", 0, 0, AskRankingFromBall, true},
+      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", cMenuInfoTbl, "Prikaz RL TK One", "Ctrl+W", 0, 0, AskRankingOneTicket,
+       true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_RLM", cMenuInfoTbl, "Show RLT Maska", "", 0, 0,
        ShowSwitchExecute<ToggleRankingMask>, true},
       {"acOpcije_PrikazINFOTBL_bInfoTbl_SPY", cMenuInfoTbl, "Show FND VI Maska", "Ctrl+Q", 0, 0,

@@ -219,9 +219,12 @@ TEST_F(AcCoreOptTest, NumberBoxes) {
   EXPECT_EQ(NewLines(), Strings{"Hide_RL = 30"});
   EXPECT_EQ(DG->ImaPromene, 1);
   boxes_.inputs = {Input{true, "45"}};
+  const bool mark = Checked("acOpcije_PrikazINFOTBL_InfoRLT");
   Run("acOpcije_PrikazINFOTBL_InfoRLT");
   EXPECT_EQ(CFG.Hide_RL, 45);
   EXPECT_EQ(NewLines(), Strings{"Hide_RL = 45"});
+  // Checkable as the rest of its submenu, with no setting behind its mark: each use flips it.
+  EXPECT_NE(Checked("acOpcije_PrikazINFOTBL_InfoRLT"), mark);
 }
 
 TEST_F(AcCoreOptTest, SingleRankingTicket) {
