@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QTreeView>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,7 +21,9 @@
 #include "app/app_globals.h"
 #include "app/file_names.h"
 #include "day/day_globals.h"
+#include "platform/boxes.h"
 #include "platform/ini_file.h"
+#include "platform/qt/qt_text.h"
 #include "platform/win_path.h"
 #include "ui/form_bingo.h"
 #include "refresh_fixture.h"
@@ -174,17 +179,17 @@ class TFolderPicker {
  public:
   explicit TFolderPicker(std::string host) : host_(std::move(host)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!d) return;
       seen.push_back(d->objectName().toStdString());
-      start = d->directory().absolutePath().toStdString();
-      if (host_.empty()) {
+      auto* edit = d->findChild<QLineEdit*>("FolderEdit");
+      start = edit ? plat::FromQt(edit->text()) : "<no edit>";
+      if (host_.empty() || !edit) {
         d->reject();
         return;
       }
-      d->setDirectory(QString::fromStdString(host_));
-      d->selectFile(QString::fromStdString(host_));
-      static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, public through QDialog
+      edit->setText(plat::ToQt(host_));
+      d->accept();
     });
     timer_.start(5);
   }
@@ -207,7 +212,7 @@ TEST_F(AcCoreAudioTest, FolderDialogSetsTheCurrentVoicesFolder) {
     TFolderPicker pick(plat::HostPath("D:\\ZR\\Wav\\Nova"));
     Run("acAudio_FolderWav");
     EXPECT_EQ(pick.seen, Strings{"FolderWavDialog"});
-    EXPECT_EQ(fs::path(pick.start), fs::path(plat::HostPath(before)));
+    EXPECT_EQ(pick.start, before);
   }
   EXPECT_TRUE(plat::SamePath(Fold_Wav[4], "D:\\ZR\\Wav\\Nova")) << Fold_Wav[4];
   EXPECT_EQ(NewSettings(), Strings{"FoldWav = " + Fold_Wav[4]});
@@ -227,6 +232,85 @@ TEST_F(AcCoreAudioTest, FolderDialogSetsTheCurrentVoicesFolder) {
   EXPECT_EQ(NewSettings(), Strings{"FoldWav = " + chosen});
   EXPECT_EQ(Ini("Audio_Fold", "Wav4"), chosen);
   EXPECT_EQ(DG->ImaPromene, 0);
+}
+
+// A folder typed into the dialog: in the program's form or as a host path; one that does not exist
+// is made, with the folders above it, only after a yes to the question, and the dialog stays open
+// on a no.
+TEST_F(AcCoreAudioTest, FolderDialogTakesATypedFolderAndMakesAMissingOneOnYes) {
+  f_->ComPort_Timer1()->stop();
+  Run("acAudio_Glas_2");
+  const std::string made = "D:\\ZR\\Wav\\Sala\\Glas2";
+  fs::create_directories(plat::HostPath("D:\\ZR\\Wav\\Stari"));
+  struct Case {
+    std::string typed;
+    std::deque<int> answers;  // to the question, one per press of Enter
+    std::string stored;       // the voice's folder afterwards
+    std::size_t questions;
+  };
+  const Case cases[] = {
+      {"D:\\ZR\\Wav\\Stari", {}, "D:\\ZR\\Wav\\Stari", 0},
+      {plat::HostPath("D:\\ZR\\Wav") + "/", {}, "D:\\ZR\\Wav", 0},
+      {made + "\\", {plat::kIdNo, plat::kIdYes}, made, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    boxes_.Clear();
+    boxes_.answers = c.answers;
+    NewSettings();
+    std::vector<bool> openAfter;  // the dialog still up after each Enter but the last
+    const std::size_t presses = c.answers.empty() ? 1 : c.answers.size();
+    const std::string name = uitest::WithModal([] { AcCore_Audio_FolderWav(); }, [&](QWidget* d) {
+      auto* edit = d->findChild<QLineEdit*>("FolderEdit");
+      ASSERT_NE(edit, nullptr);
+      for (std::size_t i = 0; i < presses; ++i) {
+        if (i > 0) openAfter.push_back(d->isVisible());
+        edit->setFocus();
+        edit->selectAll();
+        uitest::TypeKeys(edit, c.typed + "\r");
+      }
+      if (d->isVisible()) static_cast<QDialog*>(d)->reject();
+    });
+    EXPECT_EQ(name, "FolderWavDialog");
+    for (bool open : openAfter) EXPECT_TRUE(open);
+    EXPECT_EQ(boxes_.shown.size(), c.questions);
+    if (c.questions > 0) {
+      EXPECT_EQ(boxes_.shown[0].text, "Folder " + made + " ne postoji. Da li da ga napravim?");
+    }
+    EXPECT_EQ(Fold_Wav[2], c.stored);
+    EXPECT_TRUE(fs::is_directory(plat::HostPath(c.stored)));
+    EXPECT_EQ(NewSettings(), Strings{"FoldWav = " + c.stored});
+    EXPECT_EQ(Ini("Audio_Fold", "Wav2"), c.stored);
+  }
+
+  // No to the question: nothing is made, the dialog stays until cancelled, the folder is kept.
+  boxes_.Clear();
+  boxes_.answers = {plat::kIdNo};
+  const std::string other = "D:\\ZR\\Wav\\Nikad";
+  uitest::WithModal([] { AcCore_Audio_FolderWav(); }, [&](QWidget* w) {
+    auto* d = static_cast<QDialog*>(w);
+    d->findChild<QLineEdit*>("FolderEdit")->setText(plat::ToQt(other));
+    d->accept();
+    EXPECT_TRUE(d->isVisible());
+    d->reject();
+  });
+  EXPECT_FALSE(fs::exists(plat::HostPath(other)));
+  EXPECT_EQ(Fold_Wav[2], made);
+  EXPECT_EQ(NewSettings(), Strings{"FoldWav = " + made});
+
+  // A folder clicked in the tree goes into the edit in the program's form; Enter takes it.
+  uitest::WithModal([] { AcCore_Audio_FolderWav(); }, [&](QWidget* w) {
+    auto* d = static_cast<QDialog*>(w);
+    EXPECT_EQ(plat::FromQt(d->findChild<QLineEdit*>("FolderEdit")->text()), made);  // the voice's own
+    auto* tree = d->findChild<QTreeView*>("FolderTree");
+    ASSERT_NE(tree, nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    emit tree->clicked(model->index(plat::ToQt(plat::HostPath("D:\\ZR\\Wav\\Stari"))));
+    EXPECT_EQ(plat::FromQt(d->findChild<QLineEdit*>("FolderEdit")->text()), "D:\\ZR\\Wav\\Stari");
+    uitest::TypeKeys(d->findChild<QLineEdit*>("FolderEdit"), "\r");
+  });
+  EXPECT_EQ(Fold_Wav[2], "D:\\ZR\\Wav\\Stari");
 }
 
 TEST_F(AcCoreAudioTest, FolderIsCutTo40AndAVoiceOutsideTheMenuStoresNothing) {
