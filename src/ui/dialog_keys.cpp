@@ -85,6 +85,8 @@ bool NotADigit(const QObject* target, const QKeyEvent* k) {
   if (qobject_cast<const QAbstractButton*>(target)) return false;
   const QString s = k->text();
   if (s.isEmpty() || !s[0].isPrint()) return false;  // not a character key
+  // With Alt or the Windows key held a character is a command (an accelerator or nothing), never typed.
+  if (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return true;
   return !(s.size() == 1 && IsDigit(s[0]));
 }
 

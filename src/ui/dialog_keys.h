@@ -21,8 +21,10 @@ void SelectWholeOnEntry(QLineEdit* e);
 // True when e was made a number field.
 bool IsNumberField(const QLineEdit* e);
 
-// True when the key must not reach target: a character other than a digit 0..9. Keys without a
-// character (backspace, arrows, function keys) pass, and every key to a button does (Space presses it).
+// True when the key must not reach target: a character other than a digit 0..9, or any character
+// with Alt or the Windows key held (Alt+digit is an accelerator or nothing, never a digit typed). Keys
+// without a character (backspace, arrows, function keys, Ctrl+V) pass, and every key to a button
+// does (Space presses it).
 bool NotADigit(const QObject* target, const QKeyEvent* k);
 
 // The number dialogs' keys, for the form's key filter: Enter runs next (the next field in tab

@@ -314,7 +314,7 @@ void TFormF1::done(int r) {
 bool TFormF1::eventFilter(QObject* obj, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(obj, e);
   auto* k = static_cast<QKeyEvent*>(e);
-  if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+  if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return NotADigit(obj, k);  // Ctrl+V still pastes
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -134,16 +134,22 @@ TEST_F(DialogKeysTest, CharactersAreDroppedExceptOnButtons) {
     const char* text;
     bool toField;   // dropped before a field
     bool toButton;  // dropped before a button
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
   };
   const Case cases[] = {
       {Qt::Key_5, "5", false, false},           {Qt::Key_A, "a", true, false},
       {Qt::Key_Space, " ", true, false},        {Qt::Key_Minus, "-", true, false},
       {Qt::Key_Backspace, "\b", false, false},  {Qt::Key_Left, "", false, false},
       {Qt::Key_F2, "", false, false},
+      // Alt or the Windows key with a digit types nothing (Alt+1 is an accelerator or nothing).
+      {Qt::Key_1, "1", true, false, Qt::AltModifier},
+      {Qt::Key_7, "7", true, false, Qt::MetaModifier},
+      {Qt::Key_5, "5", false, false, Qt::KeypadModifier},
+      {Qt::Key_V, "\x16", false, false, Qt::ControlModifier},  // Ctrl+V pastes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const QKeyEvent k(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+    const QKeyEvent k(QEvent::KeyPress, c.key, c.mods, QString::fromLatin1(c.text));
     EXPECT_EQ(NotADigit(&edit, &k), c.toField);
     EXPECT_EQ(NotADigit(&button, &k), c.toButton);
   }

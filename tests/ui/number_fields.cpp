@@ -88,6 +88,14 @@ void ExpectNumberFieldsTakeDigitsOnly(QWidget& form, const std::vector<std::stri
       const QString t = e->text();
       EXPECT_TRUE(std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) << "typed " << plat::FromQt(t);
     }
+    // A digit with Alt or the Windows key held is a command, never typed.
+    e->setText("5");
+    e->end(false);
+    for (const Qt::KeyboardModifier mod : {Qt::AltModifier, Qt::MetaModifier}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_1, mod, "1");
+      QApplication::sendEvent(e, &press);
+    }
+    EXPECT_EQ(e->text(), "5") << "Alt+1, Meta+1";
     // A text the program set keeps its blanks and sign; the operator may still delete them, and
     // adds digits only.
     e->setMaxLength(std::max(e->maxLength(), 4));
