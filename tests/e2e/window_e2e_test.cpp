@@ -336,6 +336,60 @@ TEST_F(WindowE2E, F2OnAWinningTicketShowsTheTicketWindowUntilItClosesItself) {
   EXPECT_EQ(ReadDay().bLin, 1);
 }
 
+// F1 and the sales dialog by the keyboard, as an operator opens a round: the price typed over (an
+// Alt+1, which names no field there, types nothing), the line fund changed and confirmed, then one
+// seller's run; F9 saves them with the day.
+TEST_F(WindowE2E, NewRoundAndSalesTypedByKeysReachTheDayFile) {
+  const pid_t first = StartProgram();
+  ASSERT_EQ(Close(first), 0);
+  const TDG start = ReadDay();
+  const int g = start.KoloTek.VI;
+  ASSERT_NE(start.IgreBak[g].Fnd[Kat_LIN], 500);
+
+  const pid_t run = StartProgram();
+  bool sales = false;
+  // A dialog a lost key left open is cancelled (that gives the rules back) and the entry made again.
+  for (int attempt = 0; attempt < 3 && !sales; ++attempt) {
+    const std::string dialog = Open(cMainTitle, {"F1"}, "^NOVO KOLO$");
+    ASSERT_FALSE(dialog.empty()) << "no new-round dialog";
+    // It opens in the game list; the price is third after it in tab order, the line fund is Alt+F.
+    Keys({"Tab", "Tab", "Tab", "6", "alt+1", "0", "alt+f", "5", "0", "0", "alt+d"});
+    ASSERT_TRUE(WaitFor([&] { return Visible("^Bingo$") || !Shown(dialog, "^NOVO KOLO$"); }));
+    if (Visible("^Bingo$")) {
+      ASSERT_TRUE(Answer("^Bingo$")) << "the fund question stayed";  // yes, the focused button
+    }
+    sales = WaitFor([&] { return Visible("^PRODAJA TIKETA$"); });
+    if (!sales) {
+      while (Visible("^Bingo$")) Answer("^Bingo$");  // a refusal's box
+      Answer("^NOVO KOLO$", "Escape");
+    }
+  }
+  ASSERT_TRUE(sales) << "no sales dialog after the new round";
+  bool stored = false;
+  for (int attempt = 0; attempt < 3 && !stored; ++attempt) {
+    const std::string dialog = Focus("^PRODAJA TIKETA$");
+    ASSERT_FALSE(dialog.empty());
+    // It opens in the first seller's "DO:", selected whole.
+    Keys({"alt+1", "ctrl+a", "1", "0", "1", "Return", "alt+d"});
+    stored = Gone(dialog, "^PRODAJA TIKETA$");
+    while (!stored && Visible("^Bingo$")) Answer("^Bingo$");
+  }
+  ASSERT_TRUE(stored) << "the sales dialog stayed open";
+  ASSERT_EQ(Close(run), 0);
+
+  const TDG dg = ReadDay();
+  EXPECT_EQ(dg.KoloTek.VI, g);
+  EXPECT_EQ(dg.IgreTek[g].Cen, 60);
+  EXPECT_EQ(dg.IgreBak[g].Fnd[Kat_LIN], 500) << "the confirmed line fund reached the backup";
+  EXPECT_EQ(dg.KoloTek.ProBlok.Poc[0], 1);
+  EXPECT_EQ(dg.KoloTek.ProBlok.End[0], 101);
+  EXPECT_EQ(dg.KoloTek.ProBlok.Sold[0], 100);
+  EXPECT_EQ(dg.KoloTek.Kat[Kat_PRO], 100);
+  EXPECT_EQ(dg.NextF3, 1);
+  const std::string log = DailyLog();
+  EXPECT_NE(log.find("F1 - Novo Kolo\r\n"), std::string::npos) << log;
+}
+
 // Opcije > SUPER FONDOVI > JOCKER by the keyboard: ball, fund and permission of the first jocker
 // changed and confirmed; F9 saves them with the day, and a restart keeps them.
 TEST_F(WindowE2E, ConfirmedJockerEditSurvivesF9AndARestart) {
