@@ -303,6 +303,65 @@ TEST_F(WindowE2E, SessionEndSignalsRunTheShutDownWithoutQuestions) {
   EXPECT_EQ(ReadDay().BrLop, 1);  // the ball of the second run was kept
 }
 
+// The drum and display commands by their keys, with the keyboard in the ball field as the operator
+// has it: each command's line in the daily log, in order, with the synchronisation that follows
+// power-on and the flap raised again. The field's own editing keys (Ctrl+U, Ctrl+K, Ctrl+V,
+// Ctrl+Z) must not take them.
+TEST_F(WindowE2E, DrumAndDisplayKeysWriteTheirLinesInOrder) {
+  const pid_t pid = StartProgram();
+  // The serial tick's synchronisation when sending starts comes before the keys' lines.
+  ASSERT_TRUE(WaitFor([&] { return Count(DailyLog(), "> BUB ALT-S = 1\r\n") >= 1; }));
+  const std::size_t from = DailyLog().size();
+  // The command lines written since the keys began.
+  auto lines = [&] {
+    std::vector<std::string> got;
+    const std::string log = DailyLog().substr(from);
+    for (std::size_t at = 0; at < log.size();) {
+      std::size_t end = log.find("\r\n", at);
+      if (end == std::string::npos) break;
+      const std::size_t text = log.find("> ", at);
+      if (text != std::string::npos && text < end) {
+        const std::string line = log.substr(text + 2, end - text - 2);
+        if (line.rfind("BUB", 0) == 0 || line.rfind("Alt-", 0) == 0) got.push_back(line);
+      }
+      at = end + 2;
+    }
+    return got;
+  };
+  struct Step {
+    const char* key;
+    std::vector<std::string> lines;
+  };
+  const Step steps[] = {
+      {"ctrl+n", {"BUB ALT-N = 0"}},
+      {"ctrl+n", {"BUB ALT-N = 1", "BUB ALT-S = 1"}},
+      {"ctrl+u", {"BUB ALT-U = 1"}},
+      {"ctrl+u", {"BUB ALT-U = 0", "BUB ALT-S = 1"}},
+      {"F7", {"BUB ALT-S = 1"}},
+      {"ctrl+i", {"BUB ALT-I = 1"}},
+      {"ctrl+k", {"BUB ALT-K = 1"}},
+      {"ctrl+r", {"BUB ALT-R = 1"}},
+      {"ctrl+v", {"BUB ALT-V = 0"}},
+      {"F3", {"BUB_LOP_F3"}},
+      {"ctrl+z", {"Alt-Z - ShowLast On/Off = 1"}},
+      {"ctrl+t", {"Alt-T - ShowTablLast On/Off = 0"}},
+  };
+  std::vector<std::string> want;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.key);
+    const std::size_t before = lines().size();
+    want.insert(want.end(), st.lines.begin(), st.lines.end());
+    // A key lost before the window took it wrote nothing: only then is it pressed again.
+    for (int attempt = 0; attempt < 3 && lines().size() == before; ++attempt) {
+      ASSERT_FALSE(Focus(cMainTitle).empty());
+      Keys({st.key});
+      WaitFor([&] { return lines().size() >= want.size(); });
+    }
+    ASSERT_EQ(lines(), want);
+  }
+  ASSERT_EQ(Close(pid), 0);
+}
+
 TEST_F(WindowE2E, F2OnAWinningTicketShowsTheTicketWindowUntilItClosesItself) {
   const pid_t first = StartProgram();
   ASSERT_EQ(Close(first), 0);
