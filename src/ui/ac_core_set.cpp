@@ -12,6 +12,7 @@
 #include "ui/form_set.h"
 #include "ui/help_info.h"
 #include "ui/program_run.h"
+#include "voice/audio_settings.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void AcCore_SetUp_Pravila_AUTO() { AcCoreSet_Pravila_AUTO(); }
 void AcCore_SetUp_VI() { AcCoreSet_VI(); }
 void AcCore_SetUp_Grad() { AcCoreSet_Grad(); }
 void AcCore_SetUp_TkB_File3x5() { AcCoreSet_TkB_File3x5(); }
+
+void AcCore_MainTimer_Interval() { Audio_SetMainTimer(); }
 
 void AcCore_UIzgradnji() { ShowNotBuilt(); }
 void AcCoreSet_MsgUIzgradnji() { ShowNotBuilt(); }

@@ -41,6 +41,10 @@ void AcCoreSet_VI();
 void AcCoreSet_Grad();
 void AcCoreSet_TkB_File3x5();
 
+// Settings > Main Timer > "Main Timer Interval...": the interval box, which logs, stores and saves
+// Audio.ini itself; the window then gives its timer the new interval.
+void AcCore_MainTimer_Interval();
+
 // "U IZGRADNJI!" for a command that is not built.
 void AcCore_UIzgradnji();
 void AcCoreSet_MsgUIzgradnji();

@@ -26,6 +26,7 @@
 #include "platform/keyboard.h"
 #include "platform/qt/qt_text.h"
 #include "ui/ac_core.h"
+#include "ui/ac_core_set.h"
 #include "ui/ball_entry.h"
 #include "ui/ball_field.h"
 #include "ui/dialog_keys.h"
@@ -39,7 +40,6 @@
 #include "ui/save_warning.h"
 #include "ui/ticket_tables.h"
 #include "ui/tivarro_application.h"
-#include "voice/audio_settings.h"
 #include "voice/sound_play.h"
 #include "voice/voice_globals.h"
 
@@ -299,7 +299,7 @@ void TFormBingo::acSettings_MainTimer_EnableExecute() {
 
 void TFormBingo::acSettings_MainTimer_IntervalExecute() {
   nMainTimer_Interval = mainTimer_->interval();
-  Audio_SetMainTimer();
+  AcCore_MainTimer_Interval();
   mainTimer_->setInterval(nMainTimer_Interval);
 }
 
