@@ -3,8 +3,17 @@
 
 #include <QAction>
 #include <QTimer>
+#include <algorithm>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/file_names.h"
+#include "day/day_files.h"
 #include "day/day_globals.h"
+#include "platform/file_faults.h"
+#include "platform/win_path.h"
 #include "ui/form_bingo.h"
 #include "voice/voice_globals.h"
 #include "ui_fixture.h"
@@ -44,6 +53,38 @@ TEST_F(MainTimerTest, FirstTickRecalculatesAndClearsTheFlag) {
   f.acSettings_MainTimer_OnTimerExecute();
   EXPECT_EQ(DG->ImaPromene, 0);
   EXPECT_EQ(nMainTimer_Tick, 1);
+}
+
+// The day file and CfgC2.cfg are replaced by the recalculation of a tick that finds the refresh
+// flag set, once; a tick without the flag saves nothing.
+TEST_F(MainTimerTest, OnlyATickThatFindsTheFlagSavesAndOnlyOnce) {
+  TFormBingo& f = Form();
+  namespace fs = std::filesystem;
+  const std::string day = fs::path(plat::HostPath(DayFilePath())).filename();
+  const std::string cfg = fs::path(plat::HostPath(File_CfgC2)).filename();
+  std::vector<std::string> saved;  // the names replaced, in order
+  plat::FileFaultPlan plan;
+  plan.changes = plat::kFileRename;
+  plan.made = [&](unsigned, const std::string& host) { saved.push_back(fs::path(host).filename()); };
+  plat::SetFileFaults(plan);
+  auto savesOf = [&](const std::string& name) { return std::count(saved.begin(), saved.end(), name); };
+
+  f.acSettings_MainTimer_OnTimerExecute();  // the creation left the flag set
+  EXPECT_EQ(savesOf(day), 1);
+  EXPECT_EQ(savesOf(cfg), 1);
+  saved.clear();
+  f.acSettings_MainTimer_OnTimerExecute();
+  f.acSettings_MainTimer_OnTimerExecute();
+  EXPECT_EQ(saved, std::vector<std::string>{});
+
+  f.ActionList().Action("acCena_b25cent")->trigger();  // a command sets the flag; nothing saved yet
+  EXPECT_EQ(saved, std::vector<std::string>{});
+  f.acSettings_MainTimer_OnTimerExecute();
+  f.acSettings_MainTimer_OnTimerExecute();
+  EXPECT_EQ(savesOf(day), 1);
+  EXPECT_EQ(savesOf(cfg), 1);
+  EXPECT_EQ(DG->ImaPromene, 0);
+  plat::ResetFileFaults();
 }
 
 TEST_F(MainTimerTest, EnableCommandFlipsTheTimer) {
