@@ -32,7 +32,9 @@ void OpenOldDayDialog() {
   QFileDialog d(FormBingo, QString(), plat::ToQt(plat::HostPath("C:\\ZR\\Bingo\\Arh\\DgW")), "*.dg");
   d.setObjectName("OpenDialog1");
   d.setDefaultSuffix("dg");
-  d.setFileMode(QFileDialog::ExistingFile);
+  // Only the name counts: the day of that key is loaded from the day-file folder, so a name typed
+  // in whatever folder the dialog shows is taken (the start folder is not one the program makes).
+  d.setFileMode(QFileDialog::AnyFile);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
   OpenOldDayFile(plat::FromQt(d.selectedFiles().front()));
 }

@@ -236,6 +236,40 @@ TEST_F(AcCoreDayTest, OldDayFileThroughTheWindowsFileDialog) {
   EXPECT_EQ(DG->ImaPromene, 1);  // the opened day is recalculated, saved and shown at the next tick
 }
 
+// The day is taken by the name the operator types, whatever folder the dialog shows (the folder it
+// starts in is not made by the program): the day file of that key comes from the day-file folder.
+TEST_F(AcCoreDayTest, OldDayFileByTheNameTypedIntoTheFileDialog) {
+  const std::uint8_t kolo = DG->Kolo;
+  DG->Kolo = 21;
+  DG_Write(Files_Join(cFold_Dg, "261130C0.DG"));
+  DG->Kolo = kolo;
+  for (const char* typed : {"261130C0.DG", "261130c0", "C:\\ZR\\Bingo\\Arh\\Dg\\261130C0.DG"}) {
+    sDayKey = "261219g0";
+    DG->Kolo = kolo;
+    int picks = 0;
+    Strings others;  // any other window that came up (a "file not found" box) is closed
+    QTimer pick;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m) return;
+      auto* d = qobject_cast<QFileDialog*>(m);
+      if (d && picks++ == 0) {
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+        // Out of this tick, so that a box the dialog may show meets the next one.
+        QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
+      } else {
+        if (!d) others.push_back(m->metaObject()->className());
+        static_cast<QDialog*>(m)->reject();
+      }
+    });
+    pick.start(5);
+    Run("acDan_DGOpen");
+    EXPECT_EQ(others, Strings{}) << typed;
+    EXPECT_EQ(sDayKey, "261130c0") << typed;
+    EXPECT_EQ(DG->Kolo, 21) << typed;
+  }
+}
+
 // The viewer started on the report: a script that writes the path it is given.
 class ReportTest : public AcCoreDayTest {
  protected:
