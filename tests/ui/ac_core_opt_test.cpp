@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/app_globals.h"
@@ -225,6 +226,62 @@ TEST_F(AcCoreOptTest, NumberBoxes) {
   EXPECT_EQ(NewLines(), Strings{"Hide_RL = 45"});
   // Checkable as the rest of its submenu, with no setting behind its mark: each use flips it.
   EXPECT_NE(Checked("acOpcije_PrikazINFOTBL_InfoRLT"), mark);
+}
+
+// The boxes of the test, recording the text each input box offered.
+class OfferedTexts : public plat::ScriptedBoxes {
+ public:
+  Strings offered;
+  bool Input(const std::string& caption, const std::string& prompt, std::string& value) override {
+    offered.push_back(value);
+    return ScriptedBoxes::Input(caption, prompt, value);
+  }
+};
+
+// Each number box offers the field's current value cut to its width; an offered value above the
+// highest is refused with the box's own error until one in range is typed.
+TEST_F(AcCoreOptTest, NumberBoxesOfferTheCurrentValueCut) {
+  struct Case {
+    const char* action;
+    std::function<void()> set;  // the current value
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"acOpcije_SUPFND_Limit_Lin", [] { CFG.SPL.Limit_LIN = 1234567; }, "123456"},
+      {"acOpcije_SUPFND_Limit_Bin", [] { CFG.SPB.Limit_BIN = 42; }, "42"},
+      {"acOpcije_SUPFND_Limit_SPL", [] { CFG.SPL.Limit_SPL_Fnd_Mn = -15; }, "-15"},
+      {"acOpcije_SUPFND_Limit_SPB", [] { CFG.SPB.Limit_SPB_Fnd_Mn = 10000; }, "10000"},
+      {"acOpcije_PrikazINFOGRAF_Grafika_Traje", [] { CFG.G.Wait_Pall = 9876543; }, "987654"},
+      {"acOpcije_PrikazINFOGRAF_Grafika_Blink", [] { CFG.G.Wait_Blink = 10; }, "10"},
+      {"acOpcije_PrikazINFOTBL_InfoRLT", [] { CFG.Hide_RL = 200; }, "20"},
+      {"acOpcije_PrikazINFOTBL_InfoRLT_Tk_One", [] { CFG.Hide_RL_TkOne = 123456; }, "12345"},
+  };
+  OfferedTexts boxes;
+  plat::SetBoxes(&boxes);
+  struct Restore {
+    plat::ScriptedBoxes& fixture;
+    ~Restore() { plat::SetBoxes(&fixture); }
+  } restore{boxes_};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    c.set();
+    boxes.Clear();
+    boxes.offered.clear();
+    Run(c.action);  // cancelled
+    EXPECT_EQ(boxes.offered, Strings{c.offered});
+  }
+  // The cut Wait_Pall taken as offered: out of range, refused, asked again.
+  boxes.Clear();
+  boxes.offered.clear();
+  CFG.G.Wait_Pall = 9876543;
+  boxes.inputs = {Input{true, "987654"}, Input{true, "2500"}};
+  NewLines();
+  Run("acOpcije_PrikazINFOGRAF_Grafika_Traje");
+  EXPECT_EQ(boxes.offered, (Strings{"987654", "987654"}));
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(boxes.shown[1].text, "Pogresan unos");
+  EXPECT_EQ(CFG.G.Wait_Pall, 2500);
+  EXPECT_EQ(NewLines(), Strings{"CFG.G.Wait_Pall = 2500"});
 }
 
 TEST_F(AcCoreOptTest, SingleRankingTicket) {
