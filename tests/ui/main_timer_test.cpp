@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config_record.h"
 #include "app/file_names.h"
 #include "day/day_files.h"
 #include "day/day_globals.h"
@@ -85,6 +86,36 @@ TEST_F(MainTimerTest, OnlyATickThatFindsTheFlagSavesAndOnlyOnce) {
   EXPECT_EQ(savesOf(cfg), 1);
   EXPECT_EQ(DG->ImaPromene, 0);
   plat::ResetFileFaults();
+}
+
+// The update of the actions on the window's menu: a game outside the menu's twelve (12 to 14)
+// leaves the mark on the game checked before; the 25-cent switch follows its field.
+TEST_F(MainTimerTest, MenuMarksFollowTheStateAndAGameOutsideTheMenuLeavesTheLastMark) {
+  TFormBingo& f = Form();
+  auto checked = [&](const std::string& a) { return f.ActionList().Action(a)->isChecked(); };
+  auto checkedGames = [&] {
+    std::vector<int> on;
+    for (int i = 0; i <= 11; ++i)
+      if (checked("acVI_" + std::string(i < 10 ? "0" : "") + std::to_string(i))) on.push_back(i);
+    return on;
+  };
+  struct Case {
+    std::uint8_t game;
+    std::int32_t cent25;
+    std::vector<int> games;  // the checked members of the game menu
+    bool cent;
+  };
+  const Case cases[] = {
+      {3, 25, {8}, true}, {12, 1, {8}, false}, {0, 0, {11}, false}, {14, 26, {11}, true}, {11, 1, {0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.game));
+    DG->KoloTek.VI = c.game;
+    CFG.Cent25 = c.cent25;
+    f.ActionListUpdate();
+    EXPECT_EQ(checkedGames(), c.games);
+    EXPECT_EQ(checked("acCena_b25cent"), c.cent);
+  }
 }
 
 TEST_F(MainTimerTest, EnableCommandFlipsTheTimer) {
