@@ -1,10 +1,43 @@
 #include "ui/tivarro_application.h"
 
 #include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <exception>
 
 #include "platform/boxes.h"
 #include "ui/program_run.h"
+
+namespace {
+
+bool CanTakeKeyboard(const QWidget* w) {
+  return w && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
+QWidget* MainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+  return nullptr;
+}
+
+// The window with the keyboard is being hidden: the one beneath takes it.
+void GiveKeyboardOnFrom(const QWidget* hidden) {
+  QPointer<QWidget> parent = hidden->parentWidget() ? hidden->parentWidget()->window() : nullptr;
+  // Out of the hide: the modal loop that showed it has ended, or the next box is up, by then.
+  QTimer::singleShot(0, qApp, [parent] {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && focus->isVisible()) return;  // a window manager or Qt gave it already
+    QWidget* next = QApplication::activeModalWidget();
+    if (!CanTakeKeyboard(next)) next = parent;
+    if (!CanTakeKeyboard(next)) next = MainWindow();
+    if (CanTakeKeyboard(next)) next->activateWindow();
+  });
+}
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   QFont f(cApp_FontFamily);
@@ -13,6 +46,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+  if (event->type() == QEvent::Hide && receiver->isWidgetType()) {
+    const auto* w = static_cast<const QWidget*>(receiver);
+    if (w->isWindow() && w->windowHandle() && w->windowHandle() == QGuiApplication::focusWindow())
+      GiveKeyboardOnFrom(w);
+  }
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {

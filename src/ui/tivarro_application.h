@@ -12,6 +12,10 @@ inline constexpr int cApp_FontPixels = 10;
 // that the text does not outgrow its cells on a denser screen (a point-sized font would grow).
 constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
+// When the window that has the keyboard is hidden (a dialog, a box, the ticket window closing), the
+// window beneath it takes the keyboard: the modal window still open, else the hidden one's parent
+// window, else the main window. A window manager does that; without one (a kiosk X server) nothing
+// would, and the window's shortcuts would be dead until a click.
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);

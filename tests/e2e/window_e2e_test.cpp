@@ -449,6 +449,28 @@ TEST_F(WindowE2E, NewRoundAndSalesTypedByKeysReachTheDayFile) {
   EXPECT_NE(log.find("F1 - Novo Kolo\r\n"), std::string::npos) << log;
 }
 
+// With no window manager (as on the hall's kiosk X server) nothing gives the keyboard back when a
+// dialog or a box closes: the window beneath takes it again itself, so the next key reaches it
+// without anyone focusing it: F4, Esc, F4 opens the sales dialog twice, a box over it gives the
+// keyboard back to the dialog.
+TEST_F(WindowE2E, TheWindowBeneathAClosedDialogTakesTheKeyboardAgain) {
+  const pid_t run = StartProgram();
+  const std::string main = Focus(cMainTitle);
+  ASSERT_FALSE(main.empty());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(WaitFor([&] { return HasFocus(main); })) << "the main window has not the keyboard";
+    Keys({"F4"});
+    ASSERT_TRUE(WaitFor([&] { return Visible("^PRODAJA TIKETA$"); })) << "F4 opened no sales dialog";
+    const std::string dialog = FirstLine(Windows("^PRODAJA TIKETA$"));
+    ASSERT_TRUE(WaitFor([&] { return HasFocus(dialog); }));
+    Keys({"Escape"});
+    ASSERT_TRUE(Gone(dialog, "^PRODAJA TIKETA$"));
+  }
+  ASSERT_TRUE(WaitFor([&] { return HasFocus(main); }));
+  ASSERT_EQ(Close(run), 0);
+}
+
 // Opcije > SUPER FONDOVI > JOCKER by the keyboard: ball, fund and permission of the first jocker
 // changed and confirmed; F9 saves them with the day, and a restart keeps them.
 TEST_F(WindowE2E, ConfirmedJockerEditSurvivesF9AndARestart) {
