@@ -48,6 +48,9 @@ int RunWindows(TApplication& app, bool serveOthers) {
     });
   }
   form->show();
+  // The keyboard to the window, as the platform gives it to a program's first window: without a
+  // window manager (a kiosk X server) nothing else would, and no shortcut would work.
+  form->activateWindow();
   // A session end during the start (a box of the start was open) already ended the loops it met.
   const int rc = plat::SessionEndRequested() ? 0 : app.exec();
   if (serveOthers) plat::StopServingInstance();

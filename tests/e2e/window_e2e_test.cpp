@@ -449,14 +449,13 @@ TEST_F(WindowE2E, NewRoundAndSalesTypedByKeysReachTheDayFile) {
   EXPECT_NE(log.find("F1 - Novo Kolo\r\n"), std::string::npos) << log;
 }
 
-// With no window manager (as on the hall's kiosk X server) nothing gives the keyboard back when a
-// dialog or a box closes: the window beneath takes it again itself, so the next key reaches it
-// without anyone focusing it: F4, Esc, F4 opens the sales dialog twice, a box over it gives the
-// keyboard back to the dialog.
-TEST_F(WindowE2E, TheWindowBeneathAClosedDialogTakesTheKeyboardAgain) {
-  const pid_t run = StartProgram();
-  const std::string main = Focus(cMainTitle);
-  ASSERT_FALSE(main.empty());
+// With no window manager (as on a kiosk X server) nothing gives a window the keyboard: the main
+// window takes it when it comes up, and the window beneath a closed dialog takes it again, so keys
+// reach them without anyone focusing them: F4, Esc, F4, Esc opens and closes the sales dialog twice.
+TEST_F(WindowE2E, TheMainWindowAndTheWindowBeneathAClosedDialogTakeTheKeyboard) {
+  const pid_t run = e2e::Start({"./tivarro"}, bingo_.string());
+  std::string main;
+  ASSERT_TRUE(WaitFor([&] { return !(main = FirstLine(Windows(cMainTitle))).empty(); })) << "no main window";
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(WaitFor([&] { return HasFocus(main); })) << "the main window has not the keyboard";
