@@ -7,12 +7,15 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/qt/qt_text.h"
+#include "platform/system_colors.h"
 #include "ui/ac_core.h"
 
 namespace {
@@ -114,12 +117,64 @@ std::string uFormAbout_MemStr(std::uint64_t bytes) {
   return digits + " KB";
 }
 
+QImage TitlePictureGreys() {
+  QImage img(180, 36, QImage::Format_RGB32);
+  img.fill(QColor(0xC0, 0xC0, 0xC0));
+  QPainter p(&img);
+  QFont f("DejaVu Sans");
+  f.setPixelSize(26);
+  f.setBold(true);
+  f.setStyleStrategy(QFont::NoAntialias);  // the four greys only
+  p.setFont(f);
+  const QRect r(0, 0, img.width() - 3, img.height() - 3);
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  p.drawText(r.translated(3, 3), Qt::AlignCenter, cAbout_Product);
+  p.setPen(QColor(0xFF, 0xFF, 0xFF));
+  p.drawText(r.translated(-1, -1), Qt::AlignCenter, cAbout_Product);
+  p.setPen(QColor(0, 0, 0));
+  p.drawText(r, Qt::AlignCenter, cAbout_Product);
+  return img;
+}
+
+QImage ButtonGreyMapped(const QImage& picture) {
+  struct TGrey {
+    QRgb from;
+    std::uint32_t to;
+  };
+  const TGrey greys[4] = {{qRgb(0, 0, 0), plat::clBtnText},
+                          {qRgb(0x80, 0x80, 0x80), plat::clBtnShadow},
+                          {qRgb(0xC0, 0xC0, 0xC0), plat::clBtnFace},
+                          {qRgb(0xFF, 0xFF, 0xFF), plat::clBtnHighlight}};
+  QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+  if (img.isNull()) return img;
+  for (int y = 0; y < img.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      for (const TGrey& g : greys)
+        if ((line[x] | 0xFF000000u) == g.from) {
+          line[x] = 0xFF000000u | g.to;
+          break;
+        }
+    }
+  }
+  const QRgb clear = img.pixel(0, img.height() - 1);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if (line[x] == clear) line[x] = 0;
+  }
+  return img;
+}
+
 void uFormAbout_Show() {
   QDialog FormAbout;
   FormAbout.setObjectName("FormAbout");
   FormAbout.setWindowTitle("About Bingo");
   FormAbout.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   auto* grid = new QGridLayout(&FormAbout);
+  auto* ImageAppTitle = new QLabel;
+  ImageAppTitle->setObjectName("ImageAppTitle");
+  ImageAppTitle->setPixmap(QPixmap::fromImage(ButtonGreyMapped(TitlePictureGreys())));
   auto* LbAppSKUName = new QLabel(plat::ToQt(ProductName()));
   LbAppSKUName->setObjectName("LbAppSKUName");
   QFont bold = LbAppSKUName->font();
@@ -139,12 +194,13 @@ void uFormAbout_Show() {
   cmdOK->setObjectName("cmdOK");
   cmdOK->setDefault(true);  // Esc closes a QDialog as the cancel button would
   QObject::connect(cmdOK, &QPushButton::clicked, &FormAbout, &QDialog::accept);
-  grid->addWidget(LbAppSKUName, 0, 0, 1, 2);
-  grid->addWidget(BevelLine, 1, 0, 1, 2);
-  grid->addWidget(LbOS, 2, 0, 1, 2);
-  grid->addWidget(LbMemAvlb, 3, 0);
-  grid->addWidget(LbPhysMem, 3, 1);
-  grid->addWidget(cmdOK, 4, 1, Qt::AlignRight);
+  grid->addWidget(ImageAppTitle, 0, 0, 1, 2, Qt::AlignCenter);
+  grid->addWidget(LbAppSKUName, 1, 0, 1, 2);
+  grid->addWidget(BevelLine, 2, 0, 1, 2);
+  grid->addWidget(LbOS, 3, 0, 1, 2);
+  grid->addWidget(LbMemAvlb, 4, 0);
+  grid->addWidget(LbPhysMem, 4, 1);
+  grid->addWidget(cmdOK, 5, 1, Qt::AlignRight);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   FormAbout.exec();
 }

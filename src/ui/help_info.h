@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QImage>
+
 // The system's version as the texts need it.
 struct THwOsVer {
   enum : std::uint8_t { Other = 0, Win9x = 1, NT = 2 };
@@ -33,5 +35,12 @@ inline constexpr const char* cAbout_Product = "Tivarro";
 std::string ProductName();                             // "Tivarro 5.1.2-[180324]"
 std::string uFormAbout_OSStr(const THwOsVer& v);       // "Windows NT 5.1 (Build 2600)"
 std::string uFormAbout_MemStr(std::uint64_t bytes);    // "524,288 KB"
+// The About box's title picture as drawn: black letters with a grey shadow and a white edge on
+// silver.
+QImage TitlePictureGreys();
+// A button picture's greys in the system's button colours: black to button text, grey to button
+// shadow, silver to button face, white to button highlight; every other colour stays. The colour
+// of the bottom-left pixel, after the mapping, is then see-through.
+QImage ButtonGreyMapped(const QImage& picture);
 // Creates the About box, shows it modally and frees it.
 void uFormAbout_Show();

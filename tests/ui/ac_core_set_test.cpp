@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/file_names.h"
 #include "day/day_globals.h"
 #include "link/link_globals.h"
 #include "platform/file_io.h"
 #include "platform/qt/qt_text.h"
+#include "platform/system_colors.h"
 #include "platform/win_path.h"
 #include "ui/action_list.h"
 #include "ui/form_bingo.h"
@@ -274,6 +276,7 @@ TEST_F(AcCoreSetTest, HelpCommandsShowTheirBoxes) {
   EXPECT_EQ(boxes_.shown[1].text.rfind("Platform: ????\r\nWindows: ", 0), 0u);
 
   std::string title, sku, os, mem, avl;
+  QImage picture;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* d = qobject_cast<QDialog*>(w);
@@ -283,6 +286,7 @@ TEST_F(AcCoreSetTest, HelpCommandsShowTheirBoxes) {
       os = plat::FromQt(d->findChild<QLabel*>("LbOS")->text());
       mem = plat::FromQt(d->findChild<QLabel*>("LbPhysMem")->text());
       avl = plat::FromQt(d->findChild<QLabel*>("LbMemAvlb")->text());
+      if (auto* image = d->findChild<QLabel*>("ImageAppTitle")) picture = image->pixmap().toImage();
       d->findChild<QPushButton*>("cmdOK")->click();
     }
   });
@@ -294,6 +298,44 @@ TEST_F(AcCoreSetTest, HelpCommandsShowTheirBoxes) {
   EXPECT_EQ(os, uFormAbout_OSStr(OsVersion()));
   EXPECT_EQ(mem, uFormAbout_MemStr(PhysicalMemory()));
   EXPECT_EQ(avl, "Memory Available to Windows:");
+  // The title picture in the button colours, its background see-through.
+  ASSERT_FALSE(picture.isNull());
+  picture = picture.convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(qAlpha(picture.pixel(0, picture.height() - 1)), 0);
+  std::set<QRgb> colours;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qAlpha(picture.pixel(x, y)) != 0) colours.insert(picture.pixel(x, y) & 0xFFFFFFu);
+  EXPECT_EQ(colours, (std::set<QRgb>{plat::clBtnText, plat::clBtnShadow, plat::clBtnHighlight}));
+}
+
+// Each grey of a button picture becomes its button colour; other colours stay; the bottom-left
+// pixel's colour, after the mapping, is see-through wherever it occurs.
+TEST(TitlePicture, ButtonGreysMapAndTheBottomLeftColourIsSeeThrough) {
+  struct Case {
+    QRgb drawn;
+    QRgb shown;  // alpha 0: see-through
+  };
+  const Case cases[] = {
+      {qRgb(0, 0, 0), 0xFF000000u | plat::clBtnText},
+      {qRgb(0x80, 0x80, 0x80), 0xFF000000u | plat::clBtnShadow},
+      {qRgb(0xFF, 0xFF, 0xFF), 0xFF000000u | plat::clBtnHighlight},
+      {qRgb(0x12, 0x34, 0x56), qRgb(0x12, 0x34, 0x56)},
+      {qRgb(0xC0, 0xC0, 0xC0), 0},  // silver is the bottom-left colour here: face, then see-through
+  };
+  QImage img(5, 2, QImage::Format_RGB32);
+  img.fill(QColor(0xC0, 0xC0, 0xC0));
+  for (int i = 0; i < 5; ++i) img.setPixel(i, 0, cases[i].drawn);
+  const QImage out = ButtonGreyMapped(img);
+  for (int i = 0; i < 5; ++i) {
+    const QRgb got = out.pixel(i, 0);
+    if (qAlpha(cases[i].shown) == 0) {
+      EXPECT_EQ(qAlpha(got), 0) << i;
+    } else {
+      EXPECT_EQ(got, cases[i].shown) << i;
+    }
+  }
+  EXPECT_EQ(qAlpha(out.pixel(0, 1)), 0);
 }
 
 }  // namespace
