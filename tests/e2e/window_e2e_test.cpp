@@ -149,15 +149,16 @@ class WindowE2E : public ::testing::Test {
     }
     FAIL() << "ball " << text << " never reached Kugle.dat";
   }
-  // F9, then yes (the focused button) to every drum question until the program ends; its exit code.
-  int Close(pid_t pid) {
+  // key (F9), then yes (the focused button) to every drum question until the program ends; its exit
+  // code.
+  int Close(pid_t pid, const char* key = "F9") {
     int rc = -1;
     bool ended = false;
     auto end = [&] { return ended || (ended = e2e::Ended(pid, rc)); };
     for (int attempt = 0; attempt < 3 && !end(); ++attempt) {
       if (Focus(cMainTitle).empty()) break;
-      Keys({"F9"});
-      // Each question answered as it comes; F9 again only when none came and the program runs on.
+      Keys({key});
+      // Each question answered as it comes; the key again only when none came and the program runs on.
       while (WaitFor([&] { return end() || Visible("^Bingo$"); }) && !end()) Answer("^Bingo$");
     }
     return end() ? rc : e2e::WaitEnd(pid, 10);
@@ -468,6 +469,19 @@ TEST_F(WindowE2E, TheMainWindowAndTheWindowBeneathAClosedDialogTakeTheKeyboard) 
   }
   ASSERT_TRUE(WaitFor([&] { return HasFocus(main); }));
   ASSERT_EQ(Close(run), 0);
+}
+
+// Alt+F4 with no window manager to take it asks the close question as F9 does: a no keeps the
+// program and the drum power on; yes twice ends it with "END".
+TEST_F(WindowE2E, AltF4AsksTheCloseQuestionWithoutAWindowManager) {
+  const pid_t run = StartProgram();
+  ASSERT_FALSE(Open(cMainTitle, {"alt+F4"}, "^Bingo$").empty()) << "Alt+F4 asked nothing";
+  ASSERT_TRUE(Answer("^Bingo$", "n"));
+  EXPECT_TRUE(Visible(cMainTitle));
+  int rc = -1;
+  EXPECT_FALSE(e2e::Ended(run, rc));
+  ASSERT_EQ(Close(run, "alt+F4"), 0);
+  EXPECT_EQ(Count(AppLog(), "END Tivarro"), 1u);
 }
 
 // Opcije > SUPER FONDOVI > JOCKER by the keyboard: ball, fund and permission of the first jocker
