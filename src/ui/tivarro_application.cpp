@@ -1,6 +1,8 @@
 #include "ui/tivarro_application.h"
 
+#include <QDialog>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +52,17 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     const auto* w = static_cast<const QWidget*>(receiver);
     if (w->isWindow() && w->windowHandle() && w->windowHandle() == QGuiApplication::focusWindow())
       GiveKeyboardOnFrom(w);
+  }
+  // Alt+F4 in a dialog is its close box, as the system makes it on the hall PC; without a window
+  // manager nothing else would take the key. (The main window has its own, through the close
+  // question.)
+  if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+    const auto* k = static_cast<const QKeyEvent*>(event);
+    QWidget* window = static_cast<QWidget*>(receiver)->window();
+    if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::AltModifier && qobject_cast<QDialog*>(window)) {
+      window->close();
+      return true;
+    }
   }
   try {
     return QApplication::notify(receiver, event);

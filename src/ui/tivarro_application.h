@@ -15,7 +15,8 @@ constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 // When the window that has the keyboard is hidden (a dialog, a box, the ticket window closing), the
 // window beneath it takes the keyboard: the modal window still open, else the hidden one's parent
 // window, else the main window. A window manager does that; without one (a kiosk X server) nothing
-// would, and the window's shortcuts would be dead until a click.
+// would, and the window's shortcuts would be dead until a click. Alt+F4 in a dialog is its close
+// box.
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);

@@ -264,6 +264,25 @@ TEST_F(FormProTest, ShowModalRunsAFreshDialog) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Alt+F4 is the dialog's close box: it cancels, and stores nothing.
+TEST_F(FormProTest, AltF4ClosesTheDialogAsItsCloseBox) {
+  const TDG before = *DG;
+  bool shown = false;
+  const std::string seen = uitest::WithModal([] { FormPRO_ShowModal(); }, [&](QWidget* d) {
+    auto* f = dynamic_cast<TFormPRO*>(d);
+    ASSERT_NE(f, nullptr);
+    shown = f->isVisible();
+    f->C<QLineEdit>("LabelPROEnd1")->setText("41");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    QApplication::sendEvent(f->focusWidget() ? f->focusWidget() : f, &press);
+    EXPECT_FALSE(f->isVisible()) << "Alt+F4 left the dialog open";
+  });
+  EXPECT_EQ(seen, "FormPRO");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(0, std::memcmp(&before, DG, sizeof(TDG)));
+}
+
 // The ball field's "*3" and "+3" open the dialog at row 3 through the sales command.
 TEST_F(FormProTest, BallFieldRowCommandOpensTheDialog) {
   DG->KoloTek.Kat[Kat_PRO] = 0;  // no paid tickets: every text is refused as a ball
