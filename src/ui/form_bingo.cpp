@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <exception>
@@ -93,11 +92,6 @@ TFormBingo::TFormBingo() {
   mainTimer_->setInterval(400);
   connect(mainTimer_, &QTimer::timeout, this, [this] { acSettings_MainTimer_OnTimerExecute(); });
   kugEdit_->onEnter = [this] { BallFieldEnter(); };
-  // Alt+F4 closes the window through the close question, as the hall PC's system does; a window
-  // manager that takes the key itself closes it the same way.
-  auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
-  altF4->setObjectName("AltF4_Close");
-  connect(altF4, &QShortcut::activated, this, [this] { close(); });
 
   // An exception in the creation steps is shown and the window still opens, as the platform does.
   try {

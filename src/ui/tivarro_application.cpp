@@ -53,13 +53,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (w->isWindow() && w->windowHandle() && w->windowHandle() == QGuiApplication::focusWindow())
       GiveKeyboardOnFrom(w);
   }
-  // Alt+F4 in a dialog is its close box, as the system makes it on the hall PC; without a window
-  // manager nothing else would take the key. (The main window has its own, through the close
-  // question.)
+  // Alt+F4 closes the window with the keyboard, as the system makes it on the hall PC; without a
+  // window manager nothing else would take the key. A dialog closes as by its close box, the main
+  // window through its close question (a window manager that takes the key closes them the same way).
   if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
     const auto* k = static_cast<const QKeyEvent*>(event);
     QWidget* window = static_cast<QWidget*>(receiver)->window();
-    if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::AltModifier && qobject_cast<QDialog*>(window)) {
+    if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::AltModifier &&
+        (qobject_cast<QDialog*>(window) || qobject_cast<QMainWindow*>(window))) {
       window->close();
       return true;
     }

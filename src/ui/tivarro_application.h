@@ -16,7 +16,7 @@ constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 // window beneath it takes the keyboard: the modal window still open, else the hidden one's parent
 // window, else the main window. A window manager does that; without one (a kiosk X server) nothing
 // would, and the window's shortcuts would be dead until a click. Alt+F4 in a dialog is its close
-// box.
+// box; in the main window it asks the close question.
 class TApplication : public QApplication {
  public:
   TApplication(int& argc, char** argv);
