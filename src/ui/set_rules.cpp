@@ -1,6 +1,7 @@
 #include "ui/set_rules.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "app/number_text.h"
 #include "day/day_globals.h"
@@ -24,27 +25,29 @@ constexpr TSetColumn Unused(const char* header) {
   return c;
 }
 
-template <int K>
-constexpr TSetColumn Fnd(const char* header) {
+// An input column of the value Field(g) names: shown as it stands, stored in the value's own type.
+template <typename Field>
+constexpr TSetColumn Input(const char* header, int width, TSetText text, int base, int limit, Field) {
   return {header,
           TSetCell::Input,
-          8,
-          TSetText::Number,
-          [](int g) { return DayRules(g).Fnd[K]; },
-          [](int g, std::int32_t v) { DayRules(g).Fnd[K] = v; },
-          0,
-          -1};
+          width,
+          text,
+          [](int g) -> std::int32_t { return Field{}(g); },
+          [](int g, std::int32_t v) {
+            auto& f = Field{}(g);
+            f = static_cast<std::remove_reference_t<decltype(f)>>(v);
+          },
+          base,
+          limit};
+}
+
+template <int K>
+constexpr TSetColumn Fnd(const char* header) {
+  return Input(header, 8, TSetText::Number, 0, -1, [](int g) -> auto& { return DayRules(g).Fnd[K]; });
 }
 template <int K>
 constexpr TSetColumn MxL(const char* header) {
-  return {header,
-          TSetCell::Input,
-          2,
-          TSetText::Right2,
-          [](int g) -> std::int32_t { return DayRules(g).MxL[K]; },
-          [](int g, std::int32_t v) { DayRules(g).MxL[K] = static_cast<std::uint8_t>(v); },
-          0,
-          90};
+  return Input(header, 2, TSetText::Right2, 0, 90, [](int g) -> auto& { return DayRules(g).MxL[K]; });
 }
 constexpr TSetColumn AutoRuleCodeColumn(const char* header, TSetCell cell) {
   return {header, cell, 3, TSetText::Code, [](int g) -> std::int32_t { return AutoRule(g).nZa; }, nullptr, 0, -1};
@@ -59,8 +62,7 @@ const TSetDialog SetDlg_SUP = {
     373,
     361,
     false,
-    {{{"SUP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DayRules(g).SUP; },
-       [](int g, std::int32_t v) { DayRules(g).SUP = static_cast<std::uint8_t>(v); }, 0, 1},
+    {{Input("SUP", 1, TSetText::Number, 0, 1, [](int g) -> auto& { return DayRules(g).SUP; }),
       Unused("1/"),
       Unused("Ink"),
       Unused("Ink"),
@@ -73,12 +75,9 @@ const TSetDialog SetDlg_JP = {
     373,
     361,
     false,
-    {{{"JP", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DayRules(g).JP; },
-       [](int g, std::int32_t v) { DayRules(g).JP = static_cast<std::uint8_t>(v); }, 0, 1},
-      {"1/", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DayRules(g).JP5; },
-       [](int g, std::int32_t v) { DayRules(g).JP5 = static_cast<std::uint8_t>(v); }, 0, 3},
-      {"Ink", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return DG->JPInk[g]; },
-       [](int g, std::int32_t v) { DG->JPInk[g] = static_cast<std::uint8_t>(v); }, 5, 2},
+    {{Input("JP", 1, TSetText::Number, 0, 1, [](int g) -> auto& { return DayRules(g).JP; }),
+      Input("1/", 1, TSetText::Number, 0, 3, [](int g) -> auto& { return DayRules(g).JP5; }),
+      Input("Ink", 1, TSetText::Number, 5, 2, [](int g) -> auto& { return DG->JPInk[g]; }),
       AutoRuleCodeColumn("Ink", TSetCell::DisplayNoTab),
       Unused("?")}}};
 
@@ -101,13 +100,10 @@ const TSetDialog SetDlg_AUT = {
     361,
     true,
     {{{"MxL", TSetCell::Display, 2, TSetText::Right2, AutoMaxBall, nullptr, 0, -1},
-      {"Za", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return AutoRule(g).nZa; },
-       [](int g, std::int32_t v) { AutoRule(g).nZa = static_cast<std::uint8_t>(v); }, 5, 2},
+      Input("Za", 1, TSetText::Number, 5, 2, [](int g) -> auto& { return AutoRule(g).nZa; }),
       AutoRuleCodeColumn("Za", TSetCell::Display),
-      {"+1", TSetCell::Input, 1, TSetText::Number, [](int g) -> std::int32_t { return AutoRule(g).nPlus1; },
-       [](int g, std::int32_t v) { AutoRule(g).nPlus1 = static_cast<std::uint8_t>(v); }, 0, 1},
-      {"Na", TSetCell::Input, 8, TSetText::Number, [](int g) { return AutoRule(g).nNa; },
-       [](int g, std::int32_t v) { AutoRule(g).nNa = v; }, 0, -1}}}};
+      Input("+1", 1, TSetText::Number, 0, 1, [](int g) -> auto& { return AutoRule(g).nPlus1; }),
+      Input("Na", 8, TSetText::Number, 0, -1, [](int g) -> auto& { return AutoRule(g).nNa; })}}};
 
 namespace {
 
