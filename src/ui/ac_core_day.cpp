@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "app/config_record.h"
 #include "app/file_names.h"
+#include "app/folders.h"
 #include "app/logs.h"
 #include "app/msg_boxes.h"
 #include "app/number_text.h"
@@ -18,7 +19,6 @@
 #include "draw/ticket_stats.h"
 #include "link/link_globals.h"
 #include "platform/process.h"
-#include "platform/text_case.h"
 #include "report/day_report.h"
 #include "ui/ac_core.h"
 #include "ui/form_chk_tk.h"
@@ -51,10 +51,7 @@ std::uint16_t NewestWinner() {
 
 // The file name without folder and extension, lower case, cut to the day key's length.
 std::string DayKeyOf(const std::string& chosen) {
-  const auto slash = chosen.find_last_of("/\\:");
-  std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
-  if (const auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-  name = plat::LowCaseText(name);
+  std::string name = Files_BaseNameLower(chosen);
   if (name.size() > kDayKey_Max) name.resize(kDayKey_Max);
   return name;
 }
