@@ -47,16 +47,15 @@ std::string Head(std::initializer_list<TRepLabel> labels, const char* tail) {
   return s + tail;
 }
 
+// The run every section's fund ends with: its part less its payouts, the gifts, the additions and
+// the remainder after them.
+std::string FundRemainder(const TRepFund& f) {
+  return RightNumbers({{f.deo - f.ispl, 6}, {f.pkl, 6}, {f.dod, 6}, {f.kd, 6}});
+}
+
 // The line and bingo sections' run from the fund at opening to the remainder after the additions.
 std::string LineOrBingo(const TRepFund& f) {
-  return RightNumbers({{f.rep, 6},
-                       {f.tek - f.rep, 6},
-                       {f.deo, 6},
-                       {f.ispl, 6},
-                       {f.deo - f.ispl, 6},
-                       {f.pkl, 6},
-                       {f.dod, 6},
-                       {f.kd, 6}});
+  return RightNumbers({{f.rep, 6}, {f.tek - f.rep, 6}, {f.deo, 6}, {f.ispl, 6}}) + FundRemainder(f);
 }
 
 const std::initializer_list<TRepLabel> kLineLabels = {{"KLB-DOD", 10}, {"Mx", 3}, {"FND", 6}, {"JUCE", 6},
@@ -108,27 +107,13 @@ void RepSum_WriteBonusFunds(TRepFile& file) {
       [](int g, const TRepFundChain& c) {
         const TRepFund& f = c.bon;
         return RightNumbers({{c.klb, 6}, {DG->IgreTek[g].MxL[Kat_BON], 3}, {f.tek, 7}, {-f.rep, 7}}) + "=" +
-               RightNumbers({{f.tek - f.rep, 5},
-                             {f.deo, 5},
-                             {f.ispl, 7},
-                             {f.deo - f.ispl, 6},
-                             {f.pkl, 6},
-                             {f.dod, 6},
-                             {f.kd, 6}});
+               RightNumbers({{f.tek - f.rep, 5}, {f.deo, 5}, {f.ispl, 7}}) + FundRemainder(f);
       },
       // The day starts from the club's part of all closed rounds; its remainder from game types 0..11.
       [](const TRepFundChain& c) {
         const TRepFund& f = c.bon;
-        return RightNumbers({{DaySumKLB, 6},
-                             {f.tek, 10},
-                             {f.rep, 7},
-                             {f.tek - f.rep, 6},
-                             {f.deo, 5},
-                             {-f.ispl, 7},
-                             {f.deo - f.ispl, 6},
-                             {f.pkl, 6},
-                             {f.dod, 6},
-                             {f.kd, 6}});
+        return RightNumbers({{DaySumKLB, 6}, {f.tek, 10}, {f.rep, 7}, {f.tek - f.rep, 6}, {f.deo, 5}, {-f.ispl, 7}}) +
+               FundRemainder(f);
       });
 }
 
