@@ -68,14 +68,18 @@ void ZeroDaySumTables() {
   Zero(DaySumTkUplB);
 }
 
+void ZeroFundAdditionTables() {
+  DodatSum.fill(0);
+  DodatIgra.fill(0);
+  Dodat_AllocBufs();
+  Zero(*DodatFnd);
+}
+
 void ResetDayGlobals() {
   DG_Alloc();
   std::memset(static_cast<void*>(DG), 0, sizeof(TDG));
   for (TVIName& n : VI_Names) n = TVIName{};
   DaySave_FailedPath.clear();
   ZeroDaySumTables();
-  DodatSum.fill(0);
-  DodatIgra.fill(0);
-  Dodat_AllocBufs();
-  std::memset(static_cast<void*>(DodatFnd), 0, sizeof(TDodatFnd));
+  ZeroFundAdditionTables();
 }

@@ -83,6 +83,8 @@ extern std::array<std::int32_t, 8> DodatSum;
 extern std::array<std::int32_t, 15> DodatIgra;
 // The working tables, reserved by Dodat_AllocBufs (nullptr before).
 extern TDodatFnd* DodatFnd;
+// DodatSum and DodatIgra := 0; DodatFnd reserved when it is not (Dodat_AllocBufs) and all zeros.
+void ZeroFundAdditionTables();
 
 // Back to the state at program entry (tests): DG is allocated and zero-filled so tests can use it,
 // the sums are zero, the fund tables reserved and cleared.

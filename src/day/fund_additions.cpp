@@ -1,7 +1,5 @@
 #include "day/fund_additions.h"
 
-#include <cstring>
-
 #include "day/day_globals.h"
 
 namespace {
@@ -117,12 +115,9 @@ void Dodat_ClearRoundAdds() {
 
 void Dodat_Compute() {
   TDG& d = *DG;
-  Dodat_AllocBufs();
   Dodat_ClearRoundAdds();
-  DodatSum.fill(0);
-  DodatIgra.fill(0);
   // Rebuilt whole: rounds not processed this time keep nothing of an earlier day.
-  std::memset(static_cast<void*>(DodatFnd), 0, sizeof(TDodatFnd));
+  ZeroFundAdditionTables();
   RangeArray<std::int32_t, 0, 14> q;
   for (int g = 0; g < VI_Cnt; ++g) {
     for (int k = Kat_LIN; k <= Kat_BIN; ++k) (*DodatFnd)[0][0][g][k] = (*DodatFnd)[2][0][g][k] = d.IgreRep[g].Fnd[k];
