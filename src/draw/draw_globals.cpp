@@ -18,10 +18,10 @@ void ResetDrawGlobals() {
   std::memset(KugIzv, 0, sizeof(KugIzv));
   KugJoker = 0;
   uKugW_Clear();
-  BallBoard = nullptr;
+  SetBallBoard(nullptr);
   ResetRankingList();
   ResetTicketCheck();
-  TicketsW = TTicketsW{};
+  uTicketsW_Fin();
 }
 
 void ResetRankingList() {
