@@ -17,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "ui/dialog_keys.h"
 #include "ui/form_pro.h"
+#include "ui/tivarro_application.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void TFormF1::BuildLayout() {
   title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   QFont big = title_->font();
   big.setBold(true);
-  big.setPixelSize(QFontInfo(big).pixelSize() + 5);  // four points above the dialog's text
+  big.setPixelSize(QFontInfo(big).pixelSize() + PixelsOfPoints(4));  // four points above the dialog's text
   title_->setFont(big);
 
   MakeLabel(this, "LabelVI", "IGRA:", 8, cTop, 160);
