@@ -51,22 +51,22 @@ class TFolderWavDialog final : public QDialog {
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     const QString root = plat::ToQt(plat::RootFolder());
     model_->setRootPath(root);
-    tree_ = new QTreeView(this);
-    tree_->setObjectName("FolderTree");
-    tree_->setModel(model_);
-    tree_->setRootIndex(model_->index(root));
-    for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
-    tree_->header()->hide();
+    auto* tree = new QTreeView(this);
+    tree->setObjectName("FolderTree");
+    tree->setModel(model_);
+    tree->setRootIndex(model_->index(root));
+    for (int c = 1; c < model_->columnCount(); ++c) tree->hideColumn(c);
+    tree->header()->hide();
     const QModelIndex at = model_->index(plat::ToQt(plat::HostPath(start)));
-    if (at.isValid()) tree_->setCurrentIndex(at);
-    connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& i) { Pick(i); });
-    connect(tree_, &QTreeView::activated, this, [this](const QModelIndex& i) { Pick(i); });
+    if (at.isValid()) tree->setCurrentIndex(at);
+    connect(tree, &QTreeView::clicked, this, [this](const QModelIndex& i) { Pick(i); });
+    connect(tree, &QTreeView::activated, this, [this](const QModelIndex& i) { Pick(i); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(edit_);
-    lay->addWidget(tree_);
+    lay->addWidget(tree);
     lay->addWidget(buttons);
     edit_->setFocus();
   }
@@ -96,7 +96,6 @@ class TFolderWavDialog final : public QDialog {
 
   QLineEdit* edit_;
   QFileSystemModel* model_;
-  QTreeView* tree_;
   std::string chosen_;
 };
 
