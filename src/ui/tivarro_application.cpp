@@ -11,19 +11,13 @@
 #include <exception>
 
 #include "platform/boxes.h"
+#include "ui/form_bingo.h"
 #include "ui/program_run.h"
+#include "ui/ui_globals.h"
 
 namespace {
 
-bool CanTakeKeyboard(const QWidget* w) {
-  return w && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
-}
-
-QWidget* MainWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
-  return nullptr;
-}
+bool CanTakeKeyboard(const QWidget* w) { return w && w->isVisible(); }
 
 // The window with the keyboard is being hidden: the one beneath takes it.
 void GiveKeyboardOnFrom(const QWidget* hidden) {
@@ -34,7 +28,7 @@ void GiveKeyboardOnFrom(const QWidget* hidden) {
     if (focus && focus->isVisible()) return;  // a window manager or Qt gave it already
     QWidget* next = QApplication::activeModalWidget();
     if (!CanTakeKeyboard(next)) next = parent;
-    if (!CanTakeKeyboard(next)) next = MainWindow();
+    if (!CanTakeKeyboard(next)) next = FormBingo;
     if (CanTakeKeyboard(next)) next->activateWindow();
   });
 }
