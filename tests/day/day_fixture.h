@@ -1,6 +1,7 @@
 // A playing day driven round by round through the engine, as the sales dialog, the ball entry, the
 // checks and the end of a game drive it; the ticket evaluation is left out, winners are set by hand.
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -50,6 +51,11 @@ class MoneyTest : public testsupport::TivarroTest {
     r.Cen = 120;
     r.Deli = 1;
     r.TkTb = 1;
+  }
+  // The percents of the worked example: LIN 12, LN2 5, BON 3, BIN 45, into J1, J2, J3 2, 1, 1.
+  static void PercentsOfExample(TVIParam& r) {
+    const std::uint8_t prc[] = {12, 0, 5, 3, 45, 2, 1, 1};
+    for (int k = Kat_LIN; k <= Kat_pJ3; ++k) r.Prc[k] = prc[k - Kat_LIN];
   }
 
   // The current round's game type (new-round dialog) and the sales of seller 0 (sales dialog).

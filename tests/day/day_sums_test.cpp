@@ -21,8 +21,7 @@ class DaySums : public daytest::MoneyTest {
     MoneyTest::SetUp();
     for (int vi : {g, h}) {
       TVIParam& r = Rules(vi);
-      const std::uint8_t prc[] = {12, 0, 5, 3, 45, 2, 1, 1};
-      for (int k = Kat_LIN; k <= Kat_pJ3; ++k) r.Prc[k] = prc[k - Kat_LIN];
+      PercentsOfExample(r);
       r.MxL[Kat_BON] = 40;
     }
     PriceOfExample(Rules(g));

@@ -19,8 +19,8 @@ class FundAdditions : public daytest::MoneyTest {
     for (int vi : {g, 3}) {
       TVIParam& r = Rules(vi);
       PriceOfExample(r);
-      const std::uint8_t prc[] = {12, 0, 5, 3, 45, 0, 0, 0};
-      for (int k = Kat_LIN; k <= Kat_pJ3; ++k) r.Prc[k] = prc[k - Kat_LIN];
+      PercentsOfExample(r);
+      r.Prc[Kat_pJ1] = r.Prc[Kat_pJ2] = r.Prc[Kat_pJ3] = 0;  // no parts into the jackpots
       r.MxL[Kat_LIN] = 20;
       r.MxL[Kat_BON] = 40;
     }

@@ -23,8 +23,7 @@ class RoundEngine : public daytest::MoneyTest {
     MoneyTest::SetUp();
     TVIParam& r = Rules(g);
     PriceOfExample(r);
-    const std::uint8_t prc[] = {12, 0, 5, 3, 45, 2, 1, 1};
-    for (int k = Kat_LIN; k <= Kat_pJ3; ++k) r.Prc[k] = prc[k - Kat_LIN];
+    PercentsOfExample(r);
     r.MxL[Kat_LIN] = 20;
     r.MxL[Kat_BON] = 40;
     Publish();

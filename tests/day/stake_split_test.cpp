@@ -72,10 +72,8 @@ class StakeSplit : public daytest::UnitPriceTest {
   }
   // The worked example: 120 a board of six with one digit (2.0 a ticket) and its percents.
   void Example() {
-    Tek().Cen = 120;
-    Tek().Deli = 1;
-    Tek().TkTb = 1;
-    Percents({{Kat_LIN, 12}, {Kat_LN2, 5}, {Kat_BON, 3}, {Kat_BIN, 45}, {Kat_pJ1, 2}, {Kat_pJ2, 1}, {Kat_pJ3, 1}});
+    PriceOfExample(Tek());
+    PercentsOfExample(Tek());
     CFG.Cent25 = 25;
   }
   std::vector<int> Parts() {
@@ -351,19 +349,17 @@ TEST_F(StakeSplit, FundsInForceFromTheBackup) {
   EXPECT_EQ(DG->IgreTek[VI_J3].Fnd[Kat_BON], 3014);
 
   // Game type 9 plays: its bonus fund is J3, backup 3000 + pJ3 14 (its own bonus part 43 is not added).
-  DG->IgreTek[VI_J3] = Tek();
-  DG->IgreTek[VI_J3].Fnd[Kat_BON] = 0;
-  Play(VI_J3);
-  Tickets(730, 10);
-  EXPECT_EQ(DG->IgreTek[VI_J3].Fnd[Kat_BON], 3014);
-  EXPECT_EQ(K().Kat[Kat_BON], 43);
   // Game type 10 likewise: J2, backup 2000 + pJ2 14.
-  DG->IgreTek[VI_J2] = Tek();
-  DG->IgreTek[VI_J2].Fnd[Kat_BON] = 0;
-  Play(VI_J2);
-  Tickets(730, 10);
-  EXPECT_EQ(DG->IgreTek[VI_J2].Fnd[Kat_BON], 2014);
-  EXPECT_EQ(K().Kat[Kat_BON], 43);
+  const std::pair<int, std::int32_t> jackpots[] = {{VI_J3, 3014}, {VI_J2, 2014}};
+  for (auto [vi, fund] : jackpots) {
+    SCOPED_TRACE(vi);
+    DG->IgreTek[vi] = Tek();
+    DG->IgreTek[vi].Fnd[Kat_BON] = 0;
+    Play(vi);
+    Tickets(730, 10);
+    EXPECT_EQ(DG->IgreTek[vi].Fnd[Kat_BON], fund);
+    EXPECT_EQ(K().Kat[Kat_BON], 43);
+  }
 }
 
 // Funds of 32-bit Integers wrap as two's complement.
