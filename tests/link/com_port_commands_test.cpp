@@ -12,10 +12,10 @@
 
 namespace {
 
+using serialtest::kPortIni;
+using serialtest::kTimerIni;
+using serialtest::Strs;
 using serialtest::Texts;
-using Strs = std::vector<std::string>;
-
-constexpr char kIni[] = "C:\\ZR\\Bingo\\ComPortTimer.ini";
 
 using ComPortCommandsTest = serialtest::SerialTest;
 
@@ -57,19 +57,19 @@ TEST_F(ComPortCommandsTest, SettingsDialogOnAClosedPortThenAsBefore) {
     EXPECT_TRUE(closedInDialog);
     EXPECT_EQ(port_.IsOpen(), d.openAfter);
     EXPECT_EQ(nComPort_Timer.bEnable, d.enableAfter);
-    EXPECT_EQ(plat::IniFile("C:\\ZR\\Bingo\\ComPort.ini").ReadString("ComPort1", "Port", ""), "COM2");
+    EXPECT_EQ(plat::IniFile(kPortIni).ReadString("ComPort1", "Port", ""), "COM2");
   }
 }
 
 TEST_F(ComPortCommandsTest, PortSettingsFileBesideTheProgram) {
-  EXPECT_EQ(PortIniPath(), "C:\\ZR\\Bingo\\ComPort.ini");
+  EXPECT_EQ(PortIniPath(), kPortIni);
   port_.settings.baudRate = 19200;
   ComPort_INI_Save(port_);
   plat::ScriptedSerialPort other;
-  ASSERT_TRUE(plat::WriteText(kIni, "[COM_Port_Timer]\r\nInterval=800\r\n"));
+  ASSERT_TRUE(plat::WriteText(kTimerIni, "[COM_Port_Timer]\r\nInterval=800\r\n"));
   EXPECT_EQ(ReadPortSettingsCommand(other), 800);
   EXPECT_EQ(other.settings.baudRate, 19200);
-  std::filesystem::remove(Host("C:\\ZR\\Bingo\\ComPort.ini"));
+  std::filesystem::remove(Host(kPortIni));
   std::filesystem::create_directories(Host("C:\\ZR\\Bingo") + "/ComPort.ini");
   ComPort_INI_Save(port_);
   EXPECT_EQ(Texts(DailyLog()), (Strs{"Neuspesno snimanje fajla : C:\\ZR\\Bingo\\ComPort.ini"}));

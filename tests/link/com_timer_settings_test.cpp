@@ -12,10 +12,9 @@
 
 namespace {
 
+using serialtest::kTimerIni;
+using serialtest::Strs;
 using serialtest::Texts;
-using Strs = std::vector<std::string>;
-
-constexpr char kIni[] = "C:\\ZR\\Bingo\\ComPortTimer.ini";
 
 using ComTimerSettingsTest = serialtest::SerialTest;
 
@@ -24,8 +23,8 @@ TEST_F(ComTimerSettingsTest, MissingFileIsWrittenWithTheDefaults) {
   nComPort_Timer.nErr = 9;
   BubTepor.AltI = 1;
   ComPort_Timer_Ini_Read();
-  EXPECT_EQ(TimerIniPath(), kIni);
-  const plat::IniFile ini(kIni);
+  EXPECT_EQ(TimerIniPath(), kTimerIni);
+  const plat::IniFile ini(kTimerIni);
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Interval", ""), "400");
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Enable", ""), "1");
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Async", ""), "1");
@@ -37,7 +36,7 @@ TEST_F(ComTimerSettingsTest, MissingFileIsWrittenWithTheDefaults) {
 }
 
 TEST_F(ComTimerSettingsTest, FileValuesAreTakenKeyByKey) {
-  ASSERT_TRUE(plat::WriteText(kIni, "[com_port_timer]\r\nenable=0\r\nInterval=250\r\nLogFull=1\r\n"));
+  ASSERT_TRUE(plat::WriteText(kTimerIni, "[com_port_timer]\r\nenable=0\r\nInterval=250\r\nLogFull=1\r\n"));
   ComPort_Timer_Ini_Read();
   const TComPort_Timer_Rec& c = nComPort_Timer;
   EXPECT_EQ(c.bEnable, 0);
@@ -63,8 +62,8 @@ TEST_F(ComTimerSettingsTest, ValuesOutOfRangeInTheFileKeepTheDefaults) {
       {"50", "10", 50, 10},     {"100000", "5", 100000, 5}, {"100001", "x", 400, 2},
   };
   for (const RangeCase& r : cases) {
-    ASSERT_TRUE(plat::WriteText(kIni, std::string("[COM_Port_Timer]\r\nInterval=") + r.interval +
-                                          "\r\nAltI_Timer_Mx=" + r.altI + "\r\n"));
+    ASSERT_TRUE(plat::WriteText(kTimerIni, std::string("[COM_Port_Timer]\r\nInterval=") + r.interval +
+                                               "\r\nAltI_Timer_Mx=" + r.altI + "\r\n"));
     ComPort_Timer_Ini_Read();
     EXPECT_EQ(nComPort_Timer.nInterval, r.nInterval) << r.interval;
     EXPECT_EQ(nComPort_Timer.nAltI_Timer_Mx, r.nAltI_Timer_Mx) << r.altI;
@@ -120,7 +119,7 @@ TEST_F(ComTimerSettingsTest, IntervalAndAltIBoxes) {
       EXPECT_EQ(nComPort_Timer.*cmd.value, a.after);
       const std::string line = std::string("nComPort_Timer.") + cmd.field + " = ";
       EXPECT_EQ(Texts(SettingsLog()), (Strs{line + std::to_string(a.logged), line + std::to_string(a.after)}));
-      EXPECT_EQ(plat::IniFile(kIni).ReadInteger("COM_Port_Timer", cmd.key, -5), a.after);
+      EXPECT_EQ(plat::IniFile(kTimerIni).ReadInteger("COM_Port_Timer", cmd.key, -5), a.after);
       ASSERT_FALSE(boxes_.shown.empty());
       EXPECT_EQ(boxes_.shown[0].title, "COM Port Timer Interval");
       EXPECT_EQ(boxes_.shown[0].text, "Unesite interval za COM Port Timer :");
@@ -133,7 +132,7 @@ TEST_F(ComTimerSettingsTest, SwitchCommandsToggleSaveAndLog) {
   ComPort_Timer_LogFull();
   ToggleSending();  // for the run only
   ComPort_Timer_Async();
-  const plat::IniFile ini(kIni);
+  const plat::IniFile ini(kTimerIni);
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Async", ""), "1");
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "LogFull", ""), "1");
   EXPECT_EQ(ini.ReadString("COM_Port_Timer", "Enable", ""), "1");  // saved by the Async command
@@ -142,7 +141,7 @@ TEST_F(ComTimerSettingsTest, SwitchCommandsToggleSaveAndLog) {
   EXPECT_EQ(nComPort_Timer.bEnable, 1);  // switching the write mode turns sending on
   ToggleSending();
   EXPECT_EQ(nComPort_Timer.bEnable, 0);
-  EXPECT_EQ(plat::IniFile(kIni).ReadString("COM_Port_Timer", "Enable", ""), "1");
+  EXPECT_EQ(plat::IniFile(kTimerIni).ReadString("COM_Port_Timer", "Enable", ""), "1");
 }
 
 }  // namespace

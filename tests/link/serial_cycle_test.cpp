@@ -12,9 +12,9 @@
 namespace {
 
 using serialtest::Bytes;
+using serialtest::Strs;
 using serialtest::Texts;
 using Ints = std::vector<int>;
-using Strs = std::vector<std::string>;
 
 using SerialCycleTest = serialtest::SerialTest;
 

@@ -12,6 +12,11 @@
 namespace serialtest {
 
 using Bytes = std::vector<std::uint8_t>;
+using Strs = std::vector<std::string>;
+
+// The settings files beside the program: the serial timer's and the port's.
+inline constexpr char kTimerIni[] = "C:\\ZR\\Bingo\\ComPortTimer.ini";
+inline constexpr char kPortIni[] = "C:\\ZR\\Bingo\\ComPort.ini";
 
 class SerialTest : public frametest::FrameTest {
  protected:

@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using serialtest::Strs;
 using serialtest::Texts;
-using Strs = std::vector<std::string>;
 
 using SerialTickTest = serialtest::SerialTest;
 
