@@ -137,15 +137,20 @@ class SmallTicketsTest : public uitest::RefreshTest {
   }
   static void Draw(std::initializer_list<int> balls) { testsupport::MarkDrawn(balls); }
   void Tick() { f_->acSettings_MainTimer_OnTimerExecute(); }
-  std::string Head(int k) const { return Text("TK3_No" + std::to_string(k)); }
+  // The names of small ticket k's header and of its cell at row r, column c.
+  static std::string HeadName(int k) { return "TK3_No" + std::to_string(k); }
+  static std::string CellName(int k, int r, int c) {
+    return "TK3_Btn" + std::to_string(k) + std::to_string(r) + std::to_string(c);
+  }
+  std::string Head(int k) const { return Text(HeadName(k)); }
   std::string Look3(const std::string& name) const { return Look(*f_, name.c_str()); }
   std::vector<QLabel*> Labels() const {
     std::vector<QLabel*> v;
     for (int k = 1; k <= 3; ++k) {
-      v.push_back(f_->C<QLabel>(("TK3_No" + std::to_string(k)).c_str()));
+      v.push_back(f_->C<QLabel>(HeadName(k).c_str()));
       for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 9; ++c)
-          v.push_back(f_->C<QLabel>(("TK3_Btn" + std::to_string(k) + std::to_string(r) + std::to_string(c)).c_str()));
+          v.push_back(f_->C<QLabel>(CellName(k, r, c).c_str()));
     }
     return v;
   }
@@ -154,7 +159,7 @@ class SmallTicketsTest : public uitest::RefreshTest {
 TEST_F(SmallTicketsTest, HeadersAndCellsStandAtTheirPlaces) {
   QWidget* panel = f_->C("Panel_TK3");
   for (int k = 1; k <= 3; ++k) {
-    auto* h = f_->C<QLabel>(("TK3_No" + std::to_string(k)).c_str());
+    auto* h = f_->C<QLabel>(HeadName(k).c_str());
     ASSERT_NE(h, nullptr) << k;
     EXPECT_EQ(h->parentWidget(), panel);
     EXPECT_EQ(h->geometry(), QRect(10, 88 * (k - 1) + k, 270, 19)) << k;
@@ -162,7 +167,7 @@ TEST_F(SmallTicketsTest, HeadersAndCellsStandAtTheirPlaces) {
     EXPECT_TRUE(h->font().bold());
     for (int r = 1; r <= 3; ++r)
       for (int c = 1; c <= 9; ++c) {
-        const std::string n = "TK3_Btn" + std::to_string(k) + std::to_string(r) + std::to_string(c);
+        const std::string n = CellName(k, r, c);
         auto* b = f_->C<QLabel>(n.c_str());
         ASSERT_NE(b, nullptr) << n;
         EXPECT_EQ(b->geometry(), QRect(10 + 30 * (c - 1), 22 * (4 * (k - 1) + r) + k - 3, 31, 23)) << n;
@@ -218,7 +223,7 @@ TEST_F(SmallTicketsTest, AFixedTicketComesFirstAndAnEmptyListLeavesTheOthersBlan
     EXPECT_EQ(Head(k), " ") << k;
     for (int r = 1; r <= 3; ++r)
       for (int c = 1; c <= 9; ++c) {
-        const std::string n = "TK3_Btn" + std::to_string(k) + std::to_string(r) + std::to_string(c);
+        const std::string n = CellName(k, r, c);
         EXPECT_EQ(Look3(n), " |A0A0A4|000000") << n;
       }
   }
