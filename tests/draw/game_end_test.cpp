@@ -26,8 +26,7 @@ class GameEnd : public checktest::TicketCheckTest {
  protected:
   void SetUp() override {
     TicketCheckTest::SetUp();
-    Tk(1, 1);   // 1..15
-    Tk(2, 16);  // 16..30
+    TicketsInOrder(2);
   }
   void SellBallsAndCheck() {
     Sell(10);

@@ -21,9 +21,7 @@ class ManualCheck : public checktest::TicketCheckTest {
  protected:
   void SetUp() override {
     TicketCheckTest::SetUp();
-    Tk(1, 1);   // 1..15: a line at ball 5, a full card at ball 15
-    Tk(2, 16);  // 16..30
-    Tk(3, 31);
+    TicketsInOrder(3);  // ticket 1: a line at ball 5, a full card at ball 15
     Sell(10);
   }
 };

@@ -64,6 +64,10 @@ class TicketCheckTest : public testsupport::HallTest {
   static void Tk(int t, int first) {
     for (int c = 0; c < Tk_Cells; ++c) BazaTik->Tiket[t].Num[c] = static_cast<std::uint8_t>(first + c);
   }
+  // Tickets 1..last hold the numbers in order: ticket 1 holds 1..15, ticket 2 16..30, and so on.
+  static void TicketsInOrder(int last) {
+    for (int t = 1; t <= last; ++t) Tk(t, Tk_Cells * (t - 1) + 1);
+  }
   // Seller 0 sells tickets 1..last; the round starts (round 1).
   static void Sell(int last) {
     testsupport::SellRange(0, 1, last + 1);

@@ -622,9 +622,7 @@ class CheckCommandTest : public checktest::TicketCheckTest {
  protected:
   void SetUp() override {
     TicketCheckTest::SetUp();
-    Tk(1, 1);   // 1..15
-    Tk(2, 16);  // 16..30
-    Tk(3, 31);  // 31..45
+    TicketsInOrder(3);
   }
   static Strings LogEntriesNow() { return LogEntries(DailyLog()); }
 };
