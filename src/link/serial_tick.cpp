@@ -23,14 +23,18 @@ void FollowAltN() {
 
 bool RunSerialTick(plat::SerialPort& port) {
   TComPort_Timer_Rec& c = nComPort_Timer;
-  const std::string s = "CPT " + ComPort_Timer_StrFlg() + " " + ComPort_Timer_StrBUB() + " " + ComPort_Timer_StrCnt();
-  LogToComLog(s);
-  if (c.bSent == 1) {
-    if (c.bLogFull != 0) {
-      LogToComLog(s + " ERR");
-      LogW_ErrExe(s, cComPort_ErrFile);
-    } else {
-      LogW_Setup("ERR " + s);
+  // The tick's status line is made only when a log takes it: the full serial log, or a write that
+  // was not confirmed before this tick.
+  if (c.bLogFull != 0 || c.bSent == 1) {
+    const std::string s = "CPT " + ComPort_Timer_StrFlg() + " " + ComPort_Timer_StrBUB() + " " + ComPort_Timer_StrCnt();
+    LogToComLog(s);
+    if (c.bSent == 1) {
+      if (c.bLogFull != 0) {
+        LogToComLog(s + " ERR");
+        LogW_ErrExe(s, cComPort_ErrFile);
+      } else {
+        LogW_Setup("ERR " + s);
+      }
     }
   }
   const bool first = c.nTick < 1 && c.nCycles <= 1 && c.nPending <= 1;
