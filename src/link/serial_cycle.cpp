@@ -29,9 +29,9 @@ void SetPulse(const TPulse& p) {
   Log_Cmd(p.label + std::to_string(BubTepor.*p.flag));
 }
 
-void EndPulse(const TPulse& p, bool sentOrNot) {
+void EndPulse(const TPulse& p, bool evenUnsent) {
   if (nComPort_Timer.*p.request != 1) return;
-  if (!sentOrNot && nComPort_Timer.*p.carried == 0) return;
+  if (!evenUnsent && nComPort_Timer.*p.carried == 0) return;
   BubTepor.*p.flag = 0;
   nComPort_Timer.*p.request = 0;
   nComPort_Timer.*p.carried = 0;
